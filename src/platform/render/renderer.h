@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/node.h"
+
+namespace kerflop {
+
+class Painter;
+
+/// A component that shows something while it is enabled. The world is drawn first and the screen over it; within each,
+/// by sorting order, then z (greater is behind), then hierarchy.
+class Renderer : public Component {
+ public:
+  int sortingOrder = 0;
+
+  /// Holds all that it draws, in the world. What lies outside the view is not drawn.
+  virtual Rect Bounds() const = 0;
+
+  virtual bool IsScreenSpace() const { return false; }
+  virtual void Draw(Painter& painter) = 0;
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+};
+
+}  // namespace kerflop
