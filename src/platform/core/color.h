@@ -37,7 +37,9 @@ struct Color32 {
 };
 
 constexpr Color32 ToColor32(const Color& c) {
-  const auto channel = [](float value) { return static_cast<std::uint8_t>(value > 0 ? Clamp01(value) * 255 + 0.5f : 0); };
+  const auto channel = [](float value) {
+    return static_cast<std::uint8_t>(value > 0 ? Clamp01(value) * 255 + 0.5f : 0);
+  };
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 

@@ -23,7 +23,8 @@ struct ComponentType {
 };
 
 template <class T>
-inline const ComponentType kComponentType{typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+inline const ComponentType kComponentType{typeid(T),
+                                          []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
 
 /// One piece of a node's behaviour. Subclasses override the hooks that they need; the engine catches what they throw.
 /// Include "platform/scene/node.h", which completes this class.
@@ -92,6 +93,7 @@ class Component : public Object {
   std::uint8_t listedTicks = 0;
   bool enabled = true;
   bool created = false;
+  bool insideOnCreate = false;
   bool started = false;
   bool running = false;
   bool doomed = false;

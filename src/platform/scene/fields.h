@@ -19,8 +19,8 @@ namespace kerflop {
 
 /// What reading a field needs besides its value.
 struct ReadContext {
-  /// Calls `bind` with the node that `reference` names, once the whole file is built. Absent outside templates.
-  std::function<void(const Value& reference, std::function<void(Node&)> bind)> link;
+  /// The node that a reference names. Absent outside templates.
+  std::function<Node&(const Value& reference)> findNode;
   bool allowUnknownFields = false;
 };
 
@@ -94,8 +94,8 @@ class Fields {
   std::vector<Entry> entries;
 };
 
-/// Maps a JSON text onto a struct that has a `Describe`. Unknown names are ignored; anything else that is wrong throws a
-/// `ContentError` naming `file`.
+/// Maps a JSON text onto a struct that has a `Describe`. Unknown names are ignored; anything else that is wrong throws
+/// a `ContentError` naming `file`.
 template <class T>
 T FromJson(const std::string& text, std::string file) {
   T result{};
@@ -129,6 +129,7 @@ struct Codec<T> {
   }
 };
 
+int ReadLayer(const Value& name);
 int ReadChoice(const Value& value, std::span<const char* const> names);
 
 /// An enumeration that counts from 0, by name. Beside it (or as a friend of its class) stands
@@ -181,16 +182,16 @@ struct Codec<Asset<T>> {
 template <class T>
 struct Codec<Ref<T>> {
   static void Read(const Value& value, Ref<T>& field, const ReadContext& context) {
-    if (!context.link) value.Fail("only a template can refer to a node");
     field = nullptr;
-    context.link(value, [&value, &field](Node& node) {
-      if constexpr (std::is_same_v<T, Node>) {
-        field = node;
-      } else {
-        field = node.Get<T>();
-        if (!field) value.Fail("'" + node.name + "' has no " + TypeName(typeid(T)));
-      }
-    });
+    if (value.IsNull()) return;
+    if (!context.findNode) value.Fail("only a template can refer to a node");
+    Node& node = context.findNode(value);
+    if constexpr (std::is_same_v<T, Node>) {
+      field = node;
+    } else {
+      field = node.Get<T>();
+      if (!field) value.Fail("'" + node.name + "' has no " + TypeName(typeid(T)));
+    }
   }
   static void Copy(const Ref<T>& from, Ref<T>& to, const CopyMap& map) {
     to = static_cast<T*>(map.Translate(from.Get()));

@@ -51,7 +51,8 @@ class Node final : public Object {
 
   /// Empty for a top-level node.
   Ref<Node> Parent() const;
-  /// Makes it the last child of `newParent`, or a top-level node. Throws for a parent that is this node or lies below it.
+  /// Makes it the last child of `newParent`, or a top-level node. Throws for a parent that is this node or lies below
+  /// it.
   void SetParent(Ref<Node> newParent, Keep keep = Keep::WorldPose);
   bool IsAtOrBelow(const Node& ancestor) const;
 
@@ -68,8 +69,8 @@ class Node final : public Object {
   /// Its rank in a depth-first walk of the scene.
   int HierarchyOrder() const;
 
-  /// Follows names joined by `/`, each searched breadth-first below the one before, active nodes first. `@N` is the N-th
-  /// child, `..` the parent and `.` the node itself.
+  /// Follows names joined by `/`, each searched breadth-first below the one before, active nodes first. `@N` is the
+  /// N-th child, `..` the parent and `.` the node itself.
   Ref<Node> Find(std::string_view path) const;
 
   // Pose. Setters that take a `Vec2` keep z, and all of them throw for values that are not finite.

@@ -14,7 +14,6 @@ class RoutineTask : public Object {
   RoutineTask(Component& owner, Routine routine);
 
   bool HasEnded() const;
-  bool IsStepping() const { return stepping; }
   bool IsDue(bool atEndOfFrame) const;
   void Step();
   void Stop() { stopped = true; }
@@ -26,7 +25,6 @@ class RoutineTask : public Object {
   Wait::Kind waitKind = Wait::Kind::Frames;
   std::int64_t dueFrame = 0;
   double dueTime = 0;
-  bool stepping = false;
   bool stopped = false;
 };
 

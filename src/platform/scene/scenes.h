@@ -20,11 +20,15 @@ struct SceneLoad {
 class Scenes {
  public:
   /// Replaces the scene now, from anywhere: every node that is not kept across scenes is destroyed, and the new ones
-  /// have had `onCreate` and `onEnable` on return. A scene that is missing or faulty is reported, and the old one stays.
+  /// have had `onCreate` and `onEnable` on return. A scene that is missing or faulty is reported, and the old one
+  /// stays.
   static bool Load(std::string_view name);
 
   /// The same, early in the next frame.
   static std::shared_ptr<const SceneLoad> LoadAsync(std::string name);
+
+  /// For the main loop: carries out what `LoadAsync` was asked for.
+  static void FinishAsyncLoads();
 
   static const std::string& ActiveName();
 

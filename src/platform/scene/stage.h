@@ -40,7 +40,7 @@ class Stage {
   void BroadcastFocus(bool hasFocus);
 
   /// Puts a detached tree into the scene and wakes it.
-  Node& Insert(std::unique_ptr<Node> tree, Node& parent);
+  Node& Insert(std::unique_ptr<Node> tree, const Placement& placement);
 
   /// Makes the children of a detached tree top-level nodes, and only then wakes them.
   void InsertChildren(std::unique_ptr<Node> tree);
@@ -74,8 +74,9 @@ class Stage {
 
   /// Brings a subtree's inherited flags, and then its components, in line with its switches and its parent.
   void Refresh(Node& node);
-  void RefreshFlags(Node& node);
+  static void RefreshFlags(Node& node);
   void Refresh(Component& component);
+  void Enlist(Component& component);
   void AnnounceReparent(Node& node);
 
   template <class Visit>
@@ -85,11 +86,13 @@ class Stage {
   void Doom(Node& node);
   void Doom(Component& component);
   void DestroyNow(const std::vector<Ref<Node>>& nodes);
-  void Retire(Component& component);
+  bool Retire(Component& component);
   void Bury(Node& node);
   void Bury(Component& component);
+  static void ExpireTree(Node& node);
 
   void NumberHierarchy();
+  static int Number(Node& node, int next);
 
   std::unique_ptr<Node> root;
   TickList physicsStepTick{Component::kPhysicsStep, &Component::onPhysicsStep};

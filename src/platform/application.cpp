@@ -1,0 +1,73 @@
+#include "platform/application.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/core/clock.h"
+#include "platform/core/faults.h"
+#include "platform/input/input.h"
+#include "platform/input/window_events.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/stage.h"
+
+namespace kerflop {
+
+Application::Application(LaunchOptions options, const GameDefinition& game) : launch(std::move(options)) {
+  if (game.setUp) game.setUp();
+  if (!game.firstScene.empty() && !Scenes::Load(game.firstScene)) {
+    throw std::runtime_error("the game cannot start without its first scene");
+  }
+  for (const auto& hook : game.startUpHooks) Guarded(nullptr, hook);
+}
+
+Application::~Application() {
+  Stage& stage = Stage::Get();
+  stage.Clear(Stage::Sweep::Everything);
+  stage.FreeDestroyed();
+}
+
+void Application::Run() {
+  using Steady = std::chrono::steady_clock;
+  auto lastFrame = Steady::now();
+  auto nextFrame = lastFrame;
+  while (PumpWindowEvents()) {
+    const auto now = Steady::now();
+    Frame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+
+    // Deadlines follow each other evenly, but a late frame does not make the next ones hurry.
+    const auto period = Steady::duration(std::chrono::seconds(1)) / Time::TargetFrameRate();
+    nextFrame = std::max(nextFrame + period, Steady::now());
+    std::this_thread::sleep_until(nextFrame);
+  }
+}
+
+void Application::Frame(double realSeconds) {
+  Stage& stage = Stage::Get();
+  auto& clock = Launch::State<Clock>();
+  clock.Advance(realSeconds);
+
+  stage.RunPendingStarts();
+  Scenes::FinishAsyncLoads();
+  stage.RunPendingStarts();
+
+  while (clock.NextPhysicsStep()) {
+    stage.RunPhysicsStepHooks();
+  }
+
+  InputQueue::BeginFrame();
+
+  stage.RunPendingStarts();
+  stage.RunFrameHooks();
+  stage.Routines().StepFrame();
+
+  // Whatever the frame has made so far starts now, so that nothing is drawn before its `onStart`.
+  stage.RunPendingStarts();
+  stage.RunLateFrameHooks();
+  stage.DestroyDoomed();
+
+  stage.Routines().StepEndOfFrame();
+  stage.FreeDestroyed();
+}
+
+}  // namespace kerflop
