@@ -10,6 +10,7 @@
 #include "platform/input/window_events.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/stage.h"
+#include "platform/tween/tween_runner.h"
 
 namespace kerflop {
 
@@ -53,6 +54,7 @@ void Application::Frame(double realSeconds) {
 
   while (clock.NextPhysicsStep()) {
     stage.RunPhysicsStepHooks();
+    TweenRunner::Get().StepPhysics();
   }
 
   InputQueue::BeginFrame();
@@ -60,6 +62,7 @@ void Application::Frame(double realSeconds) {
   stage.RunPendingStarts();
   stage.RunFrameHooks();
   stage.Routines().StepFrame();
+  TweenRunner::Get().StepFrame();
 
   // Whatever the frame has made so far starts now, so that nothing is drawn before its `onStart`.
   stage.RunPendingStarts();
