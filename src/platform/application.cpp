@@ -10,11 +10,13 @@
 #include "platform/input/window_events.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/stage.h"
+#include "platform/services/preferences.h"
 #include "platform/tween/tween_runner.h"
 
 namespace kerflop {
 
 Application::Application(LaunchOptions options, const GameDefinition& game) : launch(std::move(options)) {
+  Preferences::Open();
   if (game.setUp) game.setUp();
   if (!game.firstScene.empty() && !Scenes::Load(game.firstScene)) {
     throw std::runtime_error("the game cannot start without its first scene");
@@ -71,6 +73,7 @@ void Application::Frame(double realSeconds) {
 
   stage.Routines().StepEndOfFrame();
   stage.FreeDestroyed();
+  Preferences::EndFrame();
 }
 
 }  // namespace kerflop

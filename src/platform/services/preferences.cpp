@@ -1,0 +1,88 @@
+#include "platform/services/preferences.h"
+
+#include <optional>
+
+#include "platform/core/clock.h"
+#include "platform/core/launch.h"
+#include "platform/core/log.h"
+#include "platform/services/folder_lock.h"
+#include "platform/services/progress_file.h"
+
+namespace kerflop {
+namespace {
+
+constexpr float kRetrySeconds = 5;
+
+/// The values in memory, and those of them that the file does not have yet.
+class Progress {
+ public:
+  ~Progress() { Save(); }
+
+  const StoredValue* Find(std::string_view key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+  }
+
+  void Set(std::string_view key, StoredValue value) {
+    if (const StoredValue* old = Find(key); old && *old == value) return;
+    values.insert_or_assign(std::string(key), value);
+    unsaved.insert_or_assign(std::string(key), std::move(value));
+  }
+
+  void EndFrame() {
+    if (retryAt && Time::RealNow() < *retryAt) return;
+    if (!Save()) retryAt = Time::RealNow() + kRetrySeconds;
+  }
+
+ private:
+  bool Save() {
+    if (unsaved.empty()) return true;
+    try {
+      file.Write(unsaved);
+    } catch (const std::exception& error) {
+      if (!retryAt) Log::Warning("Cannot save progress to {} for now: {}", file.Path().string(), error.what());
+      return false;
+    }
+    if (retryAt) Log::Info("Progress is being saved again");
+    retryAt.reset();
+    unsaved.clear();
+    return true;
+  }
+
+  // Nobody plays a headless launch, so it need not wait for the disk.
+  static Durability WantedDurability() {
+    return Launch::Options().headless ? Durability::SurvivesCrash : Durability::SurvivesPowerLoss;
+  }
+
+  FolderLock lock{Launch::Options().dataFolder};
+  ProgressFile file{Launch::Options().dataFolder / "progress.db", WantedDurability()};
+  StoredValues values = file.Load();
+  StoredValues unsaved;
+  std::optional<float> retryAt;  ///< Set while saving fails.
+};
+
+Progress& State() { return Launch::State<Progress>(); }
+
+}  // namespace
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+  const auto* text = std::get_if<std::string>(State().Find(key));
+  return text ? *text : std::string(fallback);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+  const int* number = std::get_if<int>(State().Find(key));
+  return number ? *number : fallback;
+}
+
+bool Preferences::HasKey(std::string_view key) { return State().Find(key) != nullptr; }
+
+void Preferences::SetString(std::string_view key, std::string value) { State().Set(key, std::move(value)); }
+
+void Preferences::SetInt(std::string_view key, int value) { State().Set(key, value); }
+
+void Preferences::Open() { State(); }
+
+void Preferences::EndFrame() { State().EndFrame(); }
+
+}  // namespace kerflop

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/services/database.h"
+
+namespace kerflop {
+
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+
+/// What the file comes through undamaged.
+enum class Durability { SurvivesCrash, SurvivesPowerLoss };
+
+/// The table of saved values on disk.
+///
+/// While the game runs, writes go to SQLite's write-ahead log, where a commit does not wait for the disk. At rest it is
+/// one plain file again, which can be copied, or read from a folder that allows no writing.
+class ProgressFile {
+ public:
+  ProgressFile(std::filesystem::path path, Durability durability) : path(std::move(path)), durability(durability) {}
+  ~ProgressFile();
+
+  const std::filesystem::path& Path() const { return path; }
+
+  /// A damaged file is moved aside and counts as empty. Throws for one that is out of reach: to start afresh then would
+  /// end in writing over good progress.
+  StoredValues Load();
+
+  /// Writes all of `changes`, or throws and writes none.
+  void Write(const StoredValues& changes);
+
+ private:
+  StoredValues ReadAll() const;
+  std::filesystem::path MoveAside() const;
+  void OpenForWriting();
+
+  std::filesystem::path path;
+  Durability durability;
+  std::optional<Database> writer;
+};
+
+}  // namespace kerflop

@@ -1,0 +1,197 @@
+#include "platform/services/preferences.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "platform/services/database.h"
+#include "platform/services/folder_lock.h"
+#include "support/engine_test.h"
+
+namespace kerflop {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string ReadFile(const fs::path& path) { return (std::ostringstream() << std::ifstream(path).rdbuf()).str(); }
+
+/// While it lives, no file can grow.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit none{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+  }
+
+ private:
+  rlimit usual{};
+  void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class SavedProgress : public EngineTest {
+ protected:
+  fs::path File() const { return options.dataFolder / "progress.db"; }
+
+  /// What another program would find in the file now.
+  StoredValue OnDisk(const std::string& key) const {
+    StoredValue value;
+    Database(File()).Run("SELECT value FROM prefs WHERE key = ?", {key}, [&](auto row) { value = row[0]; });
+    return value;
+  }
+};
+
+TEST_F(SavedProgress, IsWrittenAtTheEndOfTheFrameAndAtExit) {
+  const std::string odd("'; DROP TABLE prefs; --\0монеты", 36);
+  Preferences::SetInt("gold", -7);
+  Preferences::SetString(odd, odd);
+  EXPECT_EQ(OnDisk("gold"), StoredValue());
+  RunFrames();
+  EXPECT_EQ(OnDisk("gold"), StoredValue(-7));
+
+  Preferences::SetString("last", "");
+  Relaunch();
+  EXPECT_EQ(Preferences::GetInt("gold"), -7);
+  EXPECT_EQ(Preferences::GetString(odd), odd);
+  EXPECT_EQ(Preferences::GetString("last", "fallback"), "");
+  EXPECT_FALSE(Preferences::HasKey("never"));
+}
+
+TEST_F(SavedProgress, ValuesOfAnotherTypeGiveTheFallback) {
+  Quit();
+  Database(File()).Run(
+      "INSERT INTO prefs VALUES ('text', '12'), ('int', 12), ('real', 1.5), ('blob', x'ff'), ('null', NULL),"
+      "('huge', 99999999999), (NULL, 1)");
+  Relaunch();
+  for (const char* key : {"text", "real", "blob", "null", "huge", "missing"}) {
+    EXPECT_EQ(Preferences::GetInt(key, -1), -1) << key;
+  }
+  for (const char* key : {"int", "real", "blob", "null", "huge", "missing"}) {
+    EXPECT_EQ(Preferences::GetString(key, "none"), "none") << key;
+  }
+  EXPECT_TRUE(Preferences::HasKey("text"));
+}
+
+TEST_F(SavedProgress, DamagedFilesAreMovedAsideAndAllKept) {
+  Preferences::SetString("long", std::string(20'000, 'x'));
+  Quit();
+  const std::string good = ReadFile(File());
+  const std::pair<const char*, std::string> cases[] = {
+      {"progress.db.damaged", "This is not a database, though it is long enough to be taken for one."},
+      {"progress.db.damaged-2", good.substr(0, good.size() / 2)},
+      {"progress.db.damaged-3", good.substr(0, 4096) + std::string(good.size() - 4096, '\xab')}};
+
+  for (const auto& [aside, content] : cases) {
+    std::ofstream(File()) << content;
+    Relaunch();
+    EXPECT_FALSE(Preferences::HasKey("long"));
+    Preferences::SetInt("gold", 1);
+    Quit();
+    EXPECT_EQ(OnDisk("gold"), StoredValue(1));
+  }
+  for (const auto& [aside, content] : cases) EXPECT_TRUE(ReadFile(options.dataFolder / aside) == content) << aside;
+  EXPECT_EQ(CountLogged("is damaged"), 3);
+}
+
+TEST_F(SavedProgress, AFullDiskIsReportedOnceAndTheSaveRetried) {
+  {
+    const FullDisk full;
+    Preferences::SetInt("gold", 100);
+    RunSeconds(12);
+    Preferences::SetInt("skin", 1);
+    RunFrames();
+  }
+  EXPECT_EQ(CountLogged("Cannot save progress"), 1);
+  EXPECT_EQ(Preferences::GetInt("gold"), 100);
+
+  RunFrames();
+  EXPECT_EQ(OnDisk("gold"), StoredValue()) << "retried in every frame";
+  RunSeconds(5);
+  EXPECT_EQ(OnDisk("gold"), StoredValue(100));
+  EXPECT_EQ(OnDisk("skin"), StoredValue(1));
+}
+
+TEST_F(SavedProgress, AReadOnlyStoreIsReadAndSavedOnceItCanBe) {
+  constexpr uid_t kNobody = 65534;
+  constexpr auto kReadOnly = static_cast<fs::perms>(0555);
+  Preferences::SetInt("gold", 100);
+  Quit();
+  for (const fs::path& path : {File(), options.dataFolder, folder.Path()}) fs::permissions(path, kReadOnly);
+  const bool wasRoot = geteuid() == 0 && seteuid(kNobody) == 0;  // Permissions do not bind root.
+  {
+    const Launch launch(options);
+    EXPECT_EQ(Preferences::GetInt("gold"), 100);
+    Preferences::SetInt("gold", 200);
+    Preferences::EndFrame();
+    EXPECT_EQ(CountLogged("Cannot save progress"), 1);
+
+    EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
+    for (const fs::path& path : {File(), options.dataFolder, folder.Path()})
+      fs::permissions(path, fs::perms::owner_all);
+  }
+  EXPECT_EQ(OnDisk("gold"), StoredValue(200));
+}
+
+TEST_F(SavedProgress, AFolderOrFileInUseRefusesTheLaunch) {
+  Preferences::SetInt("gold", 100);
+  EXPECT_THROW(FolderLock{options.dataFolder}, std::runtime_error);
+  Quit();
+  {
+    const FolderLock otherCopy(options.dataFolder);
+    EXPECT_THAT([&] { Relaunch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Another copy")));
+  }
+  {
+    Database otherProgram(File());
+    otherProgram.Run("BEGIN EXCLUSIVE");
+    EXPECT_THAT([&] { Relaunch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("locked")));
+  }
+  Relaunch();
+  EXPECT_EQ(Preferences::GetInt("gold"), 100);
+}
+
+TEST_F(SavedProgress, AProcessKilledWhileSavingLeavesWholeFrames) {
+  constexpr int kKeys = 40;
+  const auto keyName = [](int key) { return "key" + std::to_string(key); };
+  const auto valueOf = [](int frame) { return std::to_string(frame) + std::string(1000, ' '); };
+
+  // The system kills the child at the very write that passes the limit, which is moved through several commits.
+  for (rlim_t limit = 150'000; limit < 300'000; limit += 12'345) {
+    Quit();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Relaunch();
+      std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+      const rlimit size{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &size);
+      for (int frame = 0; frame < 100; ++frame) {
+        for (int key = 0; key < kKeys; ++key) Preferences::SetString(keyName(key), valueOf(frame));
+        Preferences::SetInt("frame", frame);
+        Preferences::SetInt("limit", static_cast<int>(limit));
+        RunFrames();
+      }
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    Relaunch();
+    ASSERT_EQ(Preferences::GetInt("limit"), limit) << "finished frames were lost";
+    const std::string expected = valueOf(Preferences::GetInt("frame"));
+    for (int key = 0; key < kKeys; ++key) ASSERT_TRUE(Preferences::GetString(keyName(key)) == expected) << key;
+  }
+}
+
+}  // namespace
+}  // namespace kerflop
