@@ -15,6 +15,9 @@ class Renderer : public Component {
   /// Holds all that it draws, in the world. What lies outside the view is not drawn.
   virtual Rect Bounds() const = 0;
 
+  /// False when there is nothing to see, which saves even finding its bounds.
+  virtual bool HasAnythingToShow() const { return true; }
+
   virtual bool IsScreenSpace() const { return false; }
   virtual void Draw(Painter& painter) = 0;
 
@@ -23,6 +26,12 @@ class Renderer : public Component {
  protected:
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  friend class RenderQueue;
+
+  static constexpr int kUnlisted = -1;
+  int placeInQueue = kUnlisted;
 };
 
 }  // namespace kerflop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "platform/resources/resources.h"
 
 namespace kerflop {
+
+class VectorArt;
 
 /// A picture with a pivot and a size in the world.
 class Sprite {
@@ -21,6 +24,18 @@ class Sprite {
     float top = 0;
   };
 
+  /// All that there is to a sprite besides its pixels.
+  struct Layout {
+    std::string name;
+    Vec2 pixelSize{0};
+    Vec2 pivotInPixels{0};
+    float pixelsPerUnit = 100;
+    Border border;
+  };
+
+  Sprite(Layout layout, Asset<Texture> texture);
+  Sprite(Layout layout, std::shared_ptr<VectorArt> art);
+
   /// An SVG or PNG file; "Path#name" for one sprite of a sheet.
   static Asset<Sprite> Load(std::string_view path);
 
@@ -30,11 +45,11 @@ class Sprite {
   /// Over the whole of `texture`, with the pivot as a fraction of its size.
   static Asset<Sprite> Create(Asset<Texture> texture, Vec2 pivot, float pixelsPerUnit);
 
-  const std::string& Name() const;
-  Vec2 PixelSize() const;
-  Vec2 PivotInPixels() const;
-  float PixelsPerUnit() const;
-  const Border& GetBorder() const;
+  const std::string& Name() const { return layout.name; }
+  Vec2 PixelSize() const { return layout.pixelSize; }
+  Vec2 PivotInPixels() const { return layout.pivotInPixels; }
+  float PixelsPerUnit() const { return layout.pixelsPerUnit; }
+  const Border& GetBorder() const { return layout.border; }
 
   /// In world units around the pivot.
   Rect Bounds() const;
@@ -42,6 +57,14 @@ class Sprite {
   /// The pixels, and the part of them that is this sprite.
   const Asset<Texture>& GetTexture() const;
   Rect TextureRect() const;
+
+  /// Its place in the atlas, fit to be seen at `magnification` screen pixels a pixel.
+  AtlasSlot& SlotIn(Atlas& atlas, float magnification) const;
+
+ private:
+  Layout layout;
+  std::shared_ptr<VectorArt> art;
+  mutable Asset<Texture> texture;  ///< Of vector art, made when first asked for.
 };
 
 }  // namespace kerflop

@@ -1,12 +1,15 @@
 #pragma once
 
-#include <span>
-#include <vector>
+#include <memory>
 
 #include "platform/core/color.h"
 #include "platform/core/object.h"
+#include "platform/render/bitmap.h"
 
 namespace kerflop {
+
+class Atlas;
+struct AtlasSlot;
 
 /// A grid of pixels that can be read, written and drawn. Pixel (0, 0) is the bottom left.
 class Texture : public Object {
@@ -15,10 +18,11 @@ class Texture : public Object {
 
   /// Fully transparent at first.
   Texture(int width, int height, Filter filter = Filter::Smooth);
+  explicit Texture(Bitmap bitmap, Filter filter = Filter::Smooth);
 
-  int Width() const { return width; }
-  int Height() const { return height; }
-  bool Contains(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
+  int Width() const { return bitmap.width; }
+  int Height() const { return bitmap.height; }
+  bool Contains(int x, int y) const { return x >= 0 && x < Width() && y >= 0 && y < Height(); }
 
   /// Outside the texture, reading gives transparent and writing does nothing.
   Color32 GetPixel(int x, int y) const;
@@ -27,11 +31,19 @@ class Texture : public Object {
   /// Shows what has been written since the last call.
   void Apply();
 
+  /// True once anything written has been applied.
+  bool IsPainted() const { return painted; }
+
+  /// Its place in the atlas, up to date and fit to be seen at `magnification` screen pixels a pixel.
+  AtlasSlot& SlotIn(Atlas& atlas, float magnification) const;
+
  private:
-  int width;
-  int height;
+  Bitmap bitmap;
   Filter filter;
-  std::vector<Color32> pixels;
+  PixelRect written;
+  bool painted = false;
+  mutable PixelRect awaitingUpload;
+  mutable std::shared_ptr<AtlasSlot> slot;
 };
 
 }  // namespace kerflop

@@ -1,0 +1,173 @@
+#include "platform/render/atlas.h"
+
+#include <algorithm>
+
+namespace kerflop {
+namespace {
+
+constexpr glm::ivec2 kFirstSize{2048, 1024};
+constexpr int kLongestSide = 8192;
+
+/// Each picture's edge is repeated around it, so that filtering never picks up a neighbour.
+constexpr int kMargin = 1;
+constexpr int kShelfHeightStep = 8;
+
+/// How much larger than wanted a shelf's height or a second-hand cell's area may be.
+constexpr float kSlack = 1.5f;
+
+/// If the pictures on screen take up more of a full atlas than this, it would soon be full again.
+constexpr float kCrowdedShare = 0.35f;
+
+/// Texels sent to the device at a time; keeps the staging buffer small.
+constexpr int kUploadChunk = 1 << 16;
+
+bool Fits(glm::ivec2 wanted, glm::ivec2 room) { return wanted.x <= room.x && wanted.y <= room.y; }
+bool IsSnug(int wanted, int room) { return static_cast<float>(room) <= static_cast<float>(wanted) * kSlack; }
+
+bool ReachesEdge(const Bitmap& bitmap) {
+  constexpr int kFaint = 64;
+  for (int x = 0; x < bitmap.width; ++x) {
+    if (bitmap.At(x, 0).a > kFaint || bitmap.At(x, bitmap.height - 1).a > kFaint) return true;
+  }
+  for (int y = 0; y < bitmap.height; ++y) {
+    if (bitmap.At(0, y).a > kFaint || bitmap.At(bitmap.width - 1, y).a > kFaint) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Atlas::Atlas(TriangleBatch& batch) : batch(batch) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&batch.Device(), &info);
+  longestSide = std::min({kLongestSide, info.max_texture_width, info.max_texture_height});
+  Restart(glm::min(kFirstSize, longestSide));
+}
+
+Atlas::~Atlas() {
+  for (const auto& slot : slots) slot->evicted = true;
+}
+
+std::shared_ptr<AtlasSlot> Atlas::Add(const Bitmap& bitmap, int enlargement) {
+  const glm::ivec2 pixels(bitmap.width, bitmap.height);
+  const glm::ivec2 wanted = pixels * enlargement + 2 * kMargin;
+  std::optional<PixelRect> cell = TakeAbandonedCell(wanted);
+  if (!cell) cell = TakeNewCell(wanted);
+  if (!cell) {
+    MakeRoomFor(wanted);
+    cell = TakeNewCell(wanted);
+  }
+  if (!cell) throw std::runtime_error(fmt::format("a picture of {}x{} is too large to draw", pixels.x, pixels.y));
+
+  const auto slot = slots.emplace_back(std::make_shared<AtlasSlot>());
+  slot->cell = *cell;
+  slot->uv = {Vec2(cell->min + kMargin) / Vec2(size), Vec2(cell->min + wanted - kMargin) / Vec2(size)};
+  slot->enlargement = enlargement;
+  slot->lastUsed = frame;
+  Update(*slot, bitmap, {{0, 0}, pixels});
+  return slot;
+}
+
+void Atlas::Update(AtlasSlot& slot, const Bitmap& bitmap, const PixelRect& changed) {
+  const Color32 first = bitmap.pixels.front();
+  const bool solid = std::ranges::all_of(bitmap.pixels, [&](Color32 pixel) { return pixel == first; });
+  slot.solidColor = solid ? std::optional(first) : std::nullopt;
+  slot.reachesEdge = ReachesEdge(bitmap);
+  Upload(slot, bitmap, changed);
+}
+
+void Atlas::Upload(const AtlasSlot& slot, const Bitmap& bitmap, const PixelRect& changed) {
+  // In texels from the picture's corner, with the margin that may repeat what has changed.
+  const PixelRect area{changed.min * slot.enlargement - kMargin, changed.max * slot.enlargement + kMargin};
+  const glm::ivec2 corner = slot.cell.min + kMargin;
+  const int width = area.Size().x;
+  const int rowsAtOnce = std::max(kUploadChunk / width, 1);
+  for (int bottom = area.min.y; bottom < area.max.y; bottom += rowsAtOnce) {
+    const int top = std::min(bottom + rowsAtOnce, area.max.y);
+    staging.clear();
+    for (int y = bottom; y < top; ++y) {
+      const int row = std::clamp(y / slot.enlargement, 0, bitmap.height - 1);
+      for (int x = area.min.x; x < area.max.x; ++x) {
+        staging.push_back(Premultiplied(bitmap.At(std::clamp(x / slot.enlargement, 0, bitmap.width - 1), row)));
+      }
+    }
+    const SDL_Rect target{corner.x + area.min.x, corner.y + bottom, width, top - bottom};
+    SDL_UpdateTexture(texture.get(), &target, staging.data(), width * static_cast<int>(sizeof(Color32)));
+  }
+}
+
+void Atlas::Use(AtlasSlot& slot) {
+  slot.lastUsed = frame;
+  batch.SetTexture(texture.get());
+}
+
+AtlasSlot& Atlas::White() {
+  if (!IsResident(white)) {
+    Bitmap bitmap(1, 1);
+    bitmap.At(0, 0) = ToColor32(kWhite);
+    white = Add(bitmap);
+  }
+  return *white;
+}
+
+std::optional<PixelRect> Atlas::TakeAbandonedCell(glm::ivec2 wanted) {
+  // One that was used in this frame may still have triangles waiting in the batch.
+  const auto found = std::ranges::find_if(slots, [&](const auto& slot) {
+    return slot.use_count() == 1 && slot->lastUsed < frame && Fits(wanted, slot->cell.Size()) &&
+           IsSnug(wanted.x * wanted.y, slot->cell.Area());
+  });
+  if (found == slots.end()) return {};
+  const PixelRect cell = (*found)->cell;
+  slots.erase(found);
+  return cell;
+}
+
+std::optional<PixelRect> Atlas::TakeNewCell(glm::ivec2 wanted) {
+  const int height = (wanted.y + kShelfHeightStep - 1) / kShelfHeightStep * kShelfHeightStep;
+  Shelf* best = nullptr;
+  for (Shelf& shelf : shelves) {
+    if (Fits(wanted, {size.x - shelf.filled, shelf.height}) && (!best || shelf.height < best->height)) best = &shelf;
+  }
+  const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+  if ((!best || !IsSnug(height, best->height)) && Fits(wanted, {size.x, size.y - top})) {
+    best = &shelves.emplace_back(Shelf{top, std::min(height, size.y - top), 0});
+  }
+  if (!best) return {};
+  const glm::ivec2 corner(best->filled, best->y);
+  best->filled += wanted.x;
+  return PixelRect{corner, corner + wanted};
+}
+
+void Atlas::MakeRoomFor(glm::ivec2 wanted) {
+  if (!Fits(wanted, glm::ivec2(longestSide))) return;
+
+  int onScreen = wanted.x * wanted.y;
+  for (const auto& slot : slots) onScreen += slot->lastUsed >= frame - 1 ? slot->cell.Area() : 0;
+  const bool crowded = static_cast<float>(onScreen) > kCrowdedShare * static_cast<float>(size.x * size.y);
+
+  const auto doubled = [&](glm::ivec2 s) {
+    return glm::min(s * (s.y < s.x ? glm::ivec2(1, 2) : glm::ivec2(2, 1)), longestSide);
+  };
+  glm::ivec2 newSize = crowded || restartedAt >= frame - 1 ? doubled(size) : size;
+  while (!Fits(wanted, newSize)) newSize = doubled(newSize);
+  Restart(newSize);
+  restartedAt = frame;
+}
+
+void Atlas::Restart(glm::ivec2 newSize) {
+  batch.SetTexture(nullptr);  // Draws what still needs the old contents.
+  for (const auto& slot : slots) slot->evicted = true;
+  slots.clear();
+  shelves.clear();
+  if (newSize == size) return;
+
+  SdlHandle<SDL_Texture> larger(
+      SDL_CreateTexture(&batch.Device(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, newSize.x, newSize.y));
+  if (!larger) ThrowSdlError("cannot make room for the pictures");
+  SDL_SetTextureBlendMode(larger.get(), TriangleBatch::BlendMode());
+  SDL_SetTextureScaleMode(larger.get(), SDL_ScaleModeLinear);
+  texture = std::move(larger);
+  size = newSize;
+}
+
+}  // namespace kerflop

@@ -1,0 +1,73 @@
+#include "platform/render/graphics.h"
+
+#include "platform/core/launch.h"
+#include "platform/core/screen.h"
+#include "platform/render/atlas.h"
+#include "platform/render/camera.h"
+#include "platform/render/image_codec.h"
+#include "platform/render/painter.h"
+#include "platform/render/render_queue.h"
+#include "platform/render/window.h"
+
+namespace kerflop {
+namespace {
+
+/// The window and all that depends on it, in the order in which they must be built.
+struct Output {
+  Window window;
+  TriangleBatch batch{window.Device()};
+  Atlas atlas{batch};
+  Painter painter{atlas, batch};
+};
+
+struct GraphicsState {
+  std::unique_ptr<Output> output;
+  int drawCalls = 0;
+};
+
+Output& GetOutput() {
+  auto& output = Launch::State<GraphicsState>().output;
+  // An unseen window cannot change its size, so it is replaced.
+  if (output && Launch::Options().headless && output->window.PixelSize() != glm::ivec2(Screen::Size())) output.reset();
+  if (!output) output = std::make_unique<Output>();
+  return *output;
+}
+
+Window& DrawScene() {
+  auto& [window, batch, atlas, painter] = GetOutput();
+  RenderQueue& queue = Launch::State<RenderQueue>();
+  const Ref<Camera> camera = Camera::Main();
+
+  atlas.BeginFrame();
+  window.Clear(camera ? camera->backgroundColor : kBlack);
+  if (camera) {
+    painter.LookAt(camera->View());
+    queue.Draw(RenderQueue::Space::World, painter);
+  }
+  painter.LookAt({{0, 0}, Screen::Size()});
+  queue.Draw(RenderQueue::Space::Screen, painter);
+  batch.Flush();
+
+  Launch::State<GraphicsState>().drawCalls = batch.TakeDrawCallCount();
+  return window;
+}
+
+}  // namespace
+
+void Graphics::OpenWindow() { GetOutput(); }
+
+void Graphics::SyncScreenSize() {
+  if (!Launch::Options().headless) GetOutput().window.PublishSize();
+}
+
+void Graphics::Present() { DrawScene().Present(); }
+
+void Graphics::DrawAndFinish() { DrawScene().Finish(); }
+
+Bitmap Graphics::Capture() { return DrawScene().Read(); }
+
+void Graphics::SavePng(const std::filesystem::path& file) { WritePng(Capture(), file); }
+
+int Graphics::DrawCallCount() { return Launch::State<GraphicsState>().drawCalls; }
+
+}  // namespace kerflop

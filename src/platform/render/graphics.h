@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/render/bitmap.h"
+
+namespace kerflop {
+
+/// Turns the scene into pictures. A headless launch starts no video until the first one is asked for.
+class Graphics {
+ public:
+  /// Throws, with one clear line, when there is no display or no OpenGL.
+  static void OpenWindow();
+
+  /// Makes `Screen` follow the window, which the player may have resized.
+  static void SyncScreenSize();
+
+  /// Draws the scene and shows it.
+  static void Present();
+
+  /// Draws the scene and waits until that is done, without showing it: for measuring.
+  static void DrawAndFinish();
+
+  /// Draws the scene and reads it back.
+  static Bitmap Capture();
+
+  /// The same, into a file. Throws when that cannot be written.
+  static void SavePng(const std::filesystem::path& file);
+
+  /// How many the last picture took.
+  static int DrawCallCount();
+};
+
+}  // namespace kerflop

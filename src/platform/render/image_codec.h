@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/render/bitmap.h"
+
+namespace kerflop {
+
+// Each throws when it fails. `file` is only for the message.
+
+Bitmap DecodePng(std::string_view bytes, std::string_view file);
+Bitmap DecodeSvg(std::string_view text, std::string_view file);
+void WritePng(const Bitmap& bitmap, const std::filesystem::path& destination);
+
+}  // namespace kerflop

@@ -1,0 +1,79 @@
+#include "platform/render/painter.h"
+
+#include "platform/core/screen.h"
+#include "platform/render/atlas.h"
+#include "platform/render/sprite.h"
+
+namespace kerflop {
+namespace {
+
+void RequireWholeTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
+  const auto missing = [&](int index) { return index < 0 || index >= std::ssize(vertices); };
+  if (indices.size() % 3 != 0 || std::ranges::any_of(indices, missing)) {
+    throw std::invalid_argument("the indices do not make triangles of the vertices");
+  }
+}
+
+}  // namespace
+
+void Painter::LookAt(const Rect& area) {
+  PopAllClips();
+  view = area;
+  pixelsPerUnit = Screen::Height() / area.Size().y;
+}
+
+void Painter::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
+  RequireWholeTriangles(vertices, indices);
+  Emit(atlas.White(), vertices, indices);
+}
+
+void Painter::DrawTriangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  RequireWholeTriangles(vertices, indices);
+  if (indices.empty()) return;
+  const Vertex& a = vertices[indices[0]];
+  const Vertex& b = vertices[indices[1]];
+  const float texels = Length((b.uv - a.uv) * Vec2(texture.Width(), texture.Height()));
+  const float magnification = texels > 0 ? Distance(a.position, b.position) * pixelsPerUnit / texels : 1;
+  Emit(texture.SlotIn(atlas, magnification), vertices, indices);
+}
+
+void Painter::DrawTriangles(const Sprite& sprite, float magnification, std::span<const Vertex> vertices,
+                            std::span<const int> indices) {
+  RequireWholeTriangles(vertices, indices);
+  if (!indices.empty()) Emit(sprite.SlotIn(atlas, magnification), vertices, indices);
+}
+
+void Painter::Emit(AtlasSlot& slot, std::span<const Vertex> vertices, std::span<const int> indices) {
+  atlas.Use(slot);
+  const int first = batch.NextVertex();
+  for (const Vertex& vertex : vertices) {
+    batch.AddVertex(ToWindow(vertex.position), Premultiplied(vertex.color),
+                    slot.uv.min + slot.uv.Size() * glm::clamp(vertex.uv, 0.0f, 1.0f));
+  }
+  for (const int index : indices) batch.AddIndex(first + index);
+}
+
+void Painter::PushClip(const Rect& area) {
+  const Rect outer = View();
+  clips.push_back({outer.ClosestPoint(area.min), outer.ClosestPoint(area.max)});
+  ApplyClip();
+}
+
+void Painter::PopClip() {
+  if (!clips.empty()) clips.pop_back();
+  ApplyClip();
+}
+
+void Painter::PopAllClips() {
+  clips.clear();
+  ApplyClip();
+}
+
+void Painter::ApplyClip() {
+  if (clips.empty()) return batch.SetClip({});
+  const Vec2 a = glm::round(ToWindow(clips.back().min));
+  const Vec2 b = glm::round(ToWindow(clips.back().max));
+  batch.SetClip(PixelRect{{a.x, b.y}, {b.x, a.y}});
+}
+
+}  // namespace kerflop

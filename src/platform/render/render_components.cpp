@@ -1,0 +1,13 @@
+#include "platform/render/render_components.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/templates.h"
+
+namespace kerflop {
+
+void RegisterRenderComponents() { Templates::Register<Camera, MeshFilter, MeshRenderer, SpriteRenderer>(); }
+
+}  // namespace kerflop

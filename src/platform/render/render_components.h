@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kerflop {
+
+void RegisterRenderComponents();
+
+}  // namespace kerflop
