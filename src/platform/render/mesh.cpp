@@ -9,7 +9,7 @@ void Mesh::SetVertices(std::vector<Vec2> value) {
   vertices = std::move(value);
   SetTriangles({});
   bounds = vertices.empty() ? Rect{} : Rect{vertices.front(), vertices.front()};
-  for (const Vec2 vertex : vertices) bounds = bounds.Including(vertex);
+  for (const Vec2& vertex : vertices) bounds = bounds.Including(vertex);
 }
 
 void Mesh::SetTriangles(std::vector<int> value) {

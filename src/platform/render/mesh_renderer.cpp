@@ -34,7 +34,7 @@ void MeshRenderer::Draw(Painter& painter) {
   const Material& material = GetMaterial();
   const Color32 fill = ToColor32(material.color);
   vertices.clear();
-  for (const Vec2 vertex : mesh->Vertices()) vertices.push_back({pose.PointToWorld(vertex), fill, {}});
+  for (const Vec2& vertex : mesh->Vertices()) vertices.push_back({pose.PointToWorld(vertex), fill, {}});
   indices = mesh->Triangles();
 
   const Rect surroundings = painter.View().Expanded(material.rimWidth * kLongestMitre);

@@ -1,0 +1,232 @@
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/painter.h"
+#include "platform/render/sprite_renderer.h"
+#include "support/engine_test.h"
+
+namespace kerflop {
+namespace {
+
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kGreen{0, 255, 0, 255};
+constexpr Color32 kBlue{0, 0, 255, 255};
+constexpr Color32 kSky{255, 255, 255, 255};
+
+/// Paints the screen with whatever the test gives it.
+class Overlay : public Renderer {
+ public:
+  std::function<void(Painter&)> paint;
+
+  Rect Bounds() const override { return {{0, 0}, Screen::Size()}; }
+  bool IsScreenSpace() const override { return true; }
+  void Draw(Painter& painter) override { paint(painter); }
+};
+
+/// A white world of 20 by 10 units, at 20 pixels a unit.
+class Drawing : public EngineTest {
+ protected:
+  void SetUp() override {
+    options.width = 400;
+    options.height = 200;
+    WriteContent("square.svg", R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#fff"/></svg>)");
+    Open();
+  }
+
+  void Open() {
+    Relaunch();
+    camera = Spawn("components: {Camera: {orthographicSize: 5, backgroundColor: '#ffffff'}}").Get<Camera>();
+  }
+
+  static SpriteRenderer& Show(Asset<Sprite> sprite, Vec2 position = {0, 0}, float scale = 1) {
+    Node& node = Node::Create("sprite");
+    node.SetPosition(position);
+    node.SetLocalScale(scale);
+    auto& renderer = node.Add<SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    return renderer;
+  }
+
+  static SpriteRenderer& ShowSquare(Color32 color, Vec2 position = {0, 0}) {
+    SpriteRenderer& renderer = Show(Sprite::Load("square"), position);
+    renderer.color = ToColor(color);
+    return renderer;
+  }
+
+  static Asset<Texture> Filled(int side, Color32 color, Texture::Filter filter = Texture::Filter::Smooth) {
+    Bitmap bitmap(side, side);
+    std::ranges::fill(bitmap.pixels, color);
+    return std::make_shared<Texture>(std::move(bitmap), filter);
+  }
+
+  std::vector<Color32> ColorsAt(std::initializer_list<Vec2> points) const {
+    const Bitmap picture = Graphics::Capture();
+    std::vector<Color32> colors;
+    for (const Vec2& point : points) {
+      const glm::ivec2 pixel = camera->WorldToScreen(point);
+      colors.push_back(picture.At(pixel.x, pixel.y));
+    }
+    return colors;
+  }
+  Color32 ColorAt(Vec2 point) const { return ColorsAt({point}).front(); }
+
+  Ref<Camera> camera;
+};
+
+using testing::ElementsAre;
+
+TEST_F(Drawing, OrdersBySortingOrderThenDepthThenHierarchy) {
+  SpriteRenderer& red = ShowSquare(kRed);
+  SpriteRenderer& green = ShowSquare(kGreen);
+  EXPECT_EQ(ColorAt({0, 0}), kGreen);
+  red.GetNode().BringToFront();
+  EXPECT_EQ(ColorAt({0, 0}), kRed);
+  red.GetNode().SetPosition3({0, 0, 1});
+  EXPECT_EQ(ColorAt({0, 0}), kGreen);
+  red.sortingOrder = 1;
+  EXPECT_EQ(ColorAt({0, 0}), kRed);
+  red.SetEnabled(false);
+  EXPECT_EQ(ColorAt({0, 0}), kGreen);
+  Destroy(green.GetNode());
+  RunFrames();
+  EXPECT_EQ(ColorAt({0, 0}), kSky);
+}
+
+TEST_F(Drawing, PlacesASpriteByItsPivotFlipAndRotationUnderAMovedCamera) {
+  WriteContent("flag.svg", R"(<svg viewBox="0 0 40 20" data-pixels-per-unit="10" data-pivot="0 20">
+    <rect width="40" height="10" fill="#f00"/><rect y="10" width="20" height="10" fill="#00f"/></svg>)");
+  camera->GetNode().SetPosition({3, 1});
+  SpriteRenderer& flag = Show(Sprite::Load("flag"));
+  EXPECT_THAT(ColorsAt({{1, 0.5}, {3, 0.5}, {3, 1.5}}), ElementsAre(kBlue, kSky, kRed));
+  flag.flipX = true;
+  EXPECT_THAT(ColorsAt({{-1, 0.5}, {1, 0.5}}), ElementsAre(kBlue, kSky));
+  EXPECT_EQ(flag.Bounds(), (Rect{{-4, 0}, {0, 2}}));
+  flag.GetNode().SetRotation(90);
+  EXPECT_THAT(ColorsAt({{-0.5, -1}, {-1.5, -3}}), ElementsAre(kBlue, kRed));
+}
+
+TEST_F(Drawing, SlicesAndTilesKeepTheBorder) {
+  WriteContent("plank.svg", R"(<svg viewBox="0 0 40 10" data-pixels-per-unit="10" data-border="10 0 10 0">
+    <rect width="40" height="10" fill="#f00"/><rect x="10" width="20" height="10" fill="#00f"/>
+    <rect x="20" width="10" height="10" fill="#0f0"/></svg>)");
+  SpriteRenderer& plank = Show(Sprite::Load("plank"));
+  plank.size = {10, 1};
+  const auto along = [&] { return ColorsAt({{-4.2, 0}, {-3.5, 0}, {-2.5, 0}, {0.5, 0}, {3.5, 0}, {4.2, 0}}); };
+  EXPECT_THAT(along(), ElementsAre(kRed, kBlue, kBlue, kGreen, kGreen, kRed));
+  plank.tiled = true;
+  EXPECT_THAT(along(), ElementsAre(kRed, kBlue, kGreen, kBlue, kGreen, kRed));
+}
+
+TEST_F(Drawing, LeavesNoDarkFringeAtTransparentEdges) {
+  WriteContent("dot.svg", R"(<svg viewBox="0 0 10 10"><circle cx="5" cy="5" r="4" fill="#fff"/></svg>)");
+  Show(Sprite::Load("dot"), {-4, 0}, 50).GetNode().SetRotation(20);
+  const Asset<Texture> holed = Filled(8, kSky, Texture::Filter::Point);
+  holed->SetPixel(4, 4, {});
+  holed->Apply();
+  Show(Sprite::Create(holed, {0.5, 0.5}, 2), {4, 0}).GetNode().SetRotation(20);
+  EXPECT_GE(std::ranges::min(Graphics::Capture().pixels, {}, &Color32::r).r, 253);
+}
+
+TEST_F(Drawing, ShowsWhatIsPaintedOnATextureOnceApplied) {
+  const Asset<Texture> texture = Filled(4, kRed, Texture::Filter::Point);
+  Show(Sprite::Create(texture, {0, 0}, 1));
+  EXPECT_EQ(ColorAt({0.5, 3.5}), kRed);
+  texture->SetPixel(0, 3, {});
+  texture->SetPixel(4, 0, kBlue);
+  EXPECT_EQ(ColorAt({0.5, 3.5}), kRed);
+  texture->Apply();
+  EXPECT_THAT(ColorsAt({{0.02, 3.98}, {0.8, 3.2}, {1.2, 3.5}, {0.5, 0.5}}), ElementsAre(kSky, kSky, kRed, kRed));
+}
+
+TEST_F(Drawing, BatchesEveryKindOfPictureAndSkipsWhatCannotBeSeen) {
+  ShowSquare(kRed, {50, 0});
+  ShowSquare({});
+  Graphics::DrawAndFinish();
+  EXPECT_EQ(Graphics::DrawCallCount(), 0);
+
+  for (int i = 0; i < 20; ++i) {
+    ShowSquare(kRed);
+    Show(Sprite::Create(Filled(16, kBlue, Texture::Filter::Point), {0, 0}, 16));
+    Spawn("components: {MeshRenderer: {}, MeshFilter: {mesh: {vertices: [0, [1, 0], 1], triangles: [0, 1, 2]}}}");
+  }
+  Graphics::DrawAndFinish();
+  EXPECT_EQ(Graphics::DrawCallCount(), 1);
+}
+
+TEST_F(Drawing, StaysRightWhenThePicturesOverflowTheAtlasInMidFrame) {
+  constexpr int kSide = 900;
+  float x = -8;
+  for (const Color32 color : {kRed, kGreen, kBlue, kGreen, kRed}) {
+    Show(Sprite::Create(Filled(kSide, color), {0.5, 0.5}, kSide), {x += 2, 0});
+  }
+  for (int frame = 0; frame < 4; ++frame) {
+    EXPECT_THAT(ColorsAt({{-6, 0}, {-4, 0}, {-2, 0}, {0, 0}, {2, 0}}), ElementsAre(kRed, kGreen, kBlue, kGreen, kRed));
+  }
+  EXPECT_EQ(Graphics::DrawCallCount(), 1);
+}
+
+TEST_F(Drawing, SurvivesResizingAndATextureThatOutlivesItsLaunch) {
+  const Asset<Sprite> kept = Sprite::Create(Filled(4, kGreen), {0.5, 0.5}, 1);
+  Show(kept);
+  EXPECT_EQ(ColorAt({0, 0}), kGreen);
+  Screen::Resize(640, 480);
+  EXPECT_THAT(ColorsAt({{1.9, 1.9}, {2.1, 2.1}}), ElementsAre(kGreen, kSky));
+  Open();
+  Show(kept);
+  EXPECT_EQ(ColorAt({0, 0}), kGreen);
+}
+
+TEST_F(Drawing, ClipsNestAndEndWithARendererThatThrowsEvenWithNoCamera) {
+  const auto flood = [](Painter& painter, Color32 color) {
+    painter.DrawSprite(*Sprite::Load("square"), {}, {{0, 0}, Screen::Size()}, ToColor(color));
+  };
+  Node::Create("faulty").Add<Overlay>().paint = [](Painter& painter) {
+    painter.PushClip({{0, 0}, {1, 1}});
+    throw std::runtime_error("out of paint");
+  };
+  Node::Create("sound").Add<Overlay>().paint = [&](Painter& painter) {
+    painter.PushClip({{10, 10}, {50, 50}});
+    flood(painter, kRed);
+    painter.PushClip({{30, 30}, {90, 90}});
+    flood(painter, kGreen);
+    painter.PushClip({{0, 0}, {20, 20}});
+    flood(painter, kBlue);
+  };
+  camera->SetEnabled(false);
+  const Bitmap picture = Graphics::Capture();
+  EXPECT_THAT((std::array{picture.At(10, 10), picture.At(49, 49), picture.At(50, 50)}),
+              ElementsAre(kRed, kGreen, ToColor32(kBlack)));
+  ExpectFault("out of paint");
+}
+
+TEST_F(Drawing, GivesAMeshItsMaterialsColourAndARimOnItsOuterEdgesOnly) {
+  WriteContent("ground.yaml", "{color: '#ff0000', rimWidth: 0.5, rimTopTint: 0.2, rimSideTint: -1}");
+  const auto ground = Spawn(R"(components:
+    MeshFilter: {mesh: {vertices: [[-3, -3], [-3, 3], [3, 3], [3, -3]], triangles: [0, 1, 2, 0, 3, 2]}}
+    MeshRenderer: {sharedMaterial: ground})")
+                          .Get<MeshRenderer>();
+  EXPECT_THAT(ColorsAt({{0, 0}, {0, 2.8}, {2.8, 0}, {0, 3.2}}),
+              ElementsAre(kRed, Color32{255, 51, 51, 255}, ToColor32(kBlack), kSky));
+
+  Material::Load("ground")->color = ToColor(kBlue);
+  EXPECT_EQ(ColorAt({0, 0}), kBlue);
+  ground->OwnMaterial().color = ToColor(kGreen);
+  EXPECT_EQ(ColorAt({0, 0}), kGreen);
+  EXPECT_EQ(Material::Load("ground")->color, ToColor(kBlue));
+}
+
+TEST_F(Drawing, SavesAPngThatLoadsAsASpriteTheSameWayUp) {
+  ShowSquare(kRed, {-9.5, -4.5});
+  WriteContent("shot.png", "");
+  Graphics::SavePng(Resources::Find("shot", {".png"})->location);
+  const Asset<Sprite> shot = Sprite::Load("shot");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->PixelSize(), Screen::Size());
+  EXPECT_EQ(shot->GetTexture()->GetPixel(5, 5), kRed);
+  EXPECT_THROW(Graphics::SavePng(folder.Path() / "absent" / "shot.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace kerflop
