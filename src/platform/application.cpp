@@ -8,6 +8,8 @@
 #include "platform/core/faults.h"
 #include "platform/input/input.h"
 #include "platform/input/window_events.h"
+#include "platform/render/graphics.h"
+#include "platform/render/render_components.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/stage.h"
 #include "platform/services/preferences.h"
@@ -17,6 +19,8 @@ namespace kerflop {
 
 Application::Application(LaunchOptions options, const GameDefinition& game) : launch(std::move(options)) {
   Preferences::Open();
+  if (!Launch::Options().headless) Graphics::OpenWindow();
+  RegisterRenderComponents();
   if (game.setUp) game.setUp();
   if (!game.firstScene.empty() && !Scenes::Load(game.firstScene)) {
     throw std::runtime_error("the game cannot start without its first scene");
@@ -35,6 +39,7 @@ void Application::Run() {
   auto lastFrame = Steady::now();
   auto nextFrame = lastFrame;
   while (PumpWindowEvents()) {
+    Graphics::SyncScreenSize();
     const auto now = Steady::now();
     Frame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
 
@@ -70,6 +75,8 @@ void Application::Frame(double realSeconds) {
   stage.RunPendingStarts();
   stage.RunLateFrameHooks();
   stage.DestroyDoomed();
+
+  if (!Launch::Options().headless) Graphics::Present();
 
   stage.Routines().StepEndOfFrame();
   stage.FreeDestroyed();
