@@ -20,6 +20,9 @@ bool IsDefinition(pugi::xml_node node) {
   return name == "defs" || name == "style" || name.ends_with("Gradient");
 }
 
+/// The rasteriser reads past the end of such a gradient.
+bool HasOneStop(pugi::xml_node node) { return node.child("stop") && !node.child("stop").next_sibling("stop"); }
+
 /// Splits one SVG document into sprites.
 class SvgReader {
  public:
@@ -28,6 +31,7 @@ class SvgReader {
     if (!result) throw ContentError(file.name, LineAt(result.offset), result.description());
     root = document.document_element();
     if (std::string_view(root.name()) != "svg") Fail(root, "the root element is not 'svg'");
+    if (const pugi::xml_node gradient = root.find_node(HasOneStop)) Fail(gradient, "a gradient needs two stops");
   }
 
   std::vector<Asset<Sprite>> Sprites() const {

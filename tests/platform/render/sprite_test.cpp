@@ -9,7 +9,8 @@ using Sprites = EngineTest;
 
 TEST_F(Sprites, ASheetIsCutIntoItsGroups) {
   WriteContent("sheet.svg", R"svg(<svg viewBox="0 0 100 100" data-pixels-per-unit="10" fill="#f00">
-    <defs><linearGradient id="blue" gradientUnits="userSpaceOnUse"><stop stop-color="#00f"/></linearGradient></defs>
+    <defs><linearGradient id="blue" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#00f"/><stop offset="1" stop-color="#00f"/></linearGradient></defs>
     <g id="normal_0" data-rect="0 0 60 60"><rect width="60" height="60" fill="url(#blue)"/></g>
     <g id="normal_1" data-rect="40 30 20 10" data-pivot="45 32"><rect x="40" y="30" width="10" height="5"/></g>
   </svg>)svg");
@@ -38,6 +39,7 @@ TEST_F(Sprites, AFaultyFileIsReportedWithItsNameAndLine) {
   const std::string_view faulty[] = {
       "<svg viewBox='0 0 9 9'>\n<g></svg>",
       "\n<html/>",
+      "<svg viewBox='0 0 9 9'>\n<linearGradient><stop/></linearGradient></svg>",
       "\n<svg/>",
       "\n<svg viewBox='0 0 9'/>",
       "\n<svg viewBox='0 0 1e9 9'/>",
