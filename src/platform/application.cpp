@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/audio/mixer.h"
 #include "platform/core/clock.h"
 #include "platform/core/faults.h"
 #include "platform/input/input.h"
@@ -12,6 +13,8 @@
 #include "platform/render/render_components.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/stage.h"
+#include "platform/scene/templates.h"
+#include "platform/services/device.h"
 #include "platform/services/preferences.h"
 #include "platform/tween/tween_runner.h"
 
@@ -19,8 +22,13 @@ namespace kerflop {
 
 Application::Application(LaunchOptions options, const GameDefinition& game) : launch(std::move(options)) {
   Preferences::Open();
-  if (!Launch::Options().headless) Graphics::OpenWindow();
+  if (!Launch::Options().headless) {
+    Graphics::OpenWindow();
+    Mixer::Get().OpenDevice();
+    Device::SetScreenTimeout(ScreenTimeout::SystemSetting);  // SDL keeps the screen awake unless told otherwise.
+  }
   RegisterRenderComponents();
+  Templates::Register<AudioSource>();
   if (game.setUp) game.setUp();
   if (!game.firstScene.empty() && !Scenes::Load(game.firstScene)) {
     throw std::runtime_error("the game cannot start without its first scene");
@@ -75,6 +83,7 @@ void Application::Frame(double realSeconds) {
   stage.RunPendingStarts();
   stage.RunLateFrameHooks();
   stage.DestroyDoomed();
+  Mixer::Get().Update();
 
   if (!Launch::Options().headless) Graphics::Present();
 
