@@ -9,6 +9,7 @@
 #include "platform/core/faults.h"
 #include "platform/input/input.h"
 #include "platform/input/window_events.h"
+#include "platform/render/effects/particle_effect.h"
 #include "platform/render/graphics.h"
 #include "platform/render/render_components.h"
 #include "platform/scene/scenes.h"
@@ -82,6 +83,7 @@ void Application::Frame(double realSeconds) {
   // Whatever the frame has made so far starts now, so that nothing is drawn before its `onStart`.
   stage.RunPendingStarts();
   stage.RunLateFrameHooks();
+  ParticleEffect::StepAll();
   stage.DestroyDoomed();
   Mixer::Get().Update();
 
