@@ -21,6 +21,8 @@ struct Insets {
   Vec2 topRight;
 
   Vec2 Total() const { return bottomLeft + topRight; }
+
+  bool operator==(const Insets&) const = default;
 };
 
 /// A name such as `top-left` or `fill`, a point `[x, y]`, or a box `[minX, minY, maxX, maxY]`.

@@ -80,7 +80,7 @@ Rect RectTransform::LayOut(const Rect& parentArea) {
   if (const auto canvas = Get<Canvas>(); canvas && canvas->CoversScreen()) {
     area = canvas->FitToScreen();
     const Vec2 position = GetNode().LocalPosition();
-    layout = Layout{.anchoredPosition = position, .sizeDelta = area.Size(), .placedAt = position};
+    layout = Layout{.anchoredPosition = position, .sizeDelta = area.Size(), .placedAt = position, .source = authored};
   } else {
     Place(parentArea);
   }
@@ -99,7 +99,7 @@ RectTransform::Layout& RectTransform::Current() {
 }
 
 RectTransform::Layout& RectTransform::Resolved() {
-  if (layout) return *layout;
+  if (layout && layout->source == authored) return *layout;
   const auto& [anchor, ownPivot, at, size, margin] = authored;
   const Vec2 pivot = ownPivot.value_or(anchor.pivot);
   return layout.emplace(Layout{
@@ -107,6 +107,8 @@ RectTransform::Layout& RectTransform::Resolved() {
       .anchoredPosition = at + margin.bottomLeft * (1.0f - pivot) - margin.topRight * pivot,
       .sizeDelta = {anchor.min.x == anchor.max.x ? size.x : -margin.Total().x,
                     anchor.min.y == anchor.max.y ? size.y : -margin.Total().y},
+      .placedAt = layout ? layout->placedAt : Vec2(),
+      .source = authored,
   });
 }
 

@@ -57,6 +57,8 @@ class RectTransform final : public Component {
     Vec2 at;
     Vec2 size{100};
     Insets margin;
+
+    bool operator==(const Authored&) const = default;
   };
 
   /// The rectangle as it is now. Copies take it over; content cannot set it.
@@ -65,6 +67,7 @@ class RectTransform final : public Component {
     Vec2 anchoredPosition;
     Vec2 sizeDelta;
     Vec2 placedAt;  ///< Where the node was last put. If it is elsewhere, somebody has moved it.
+    Authored source;  ///< Differs from `authored` in a template that overrides one which was laid out already.
   };
   friend void ReadValue(const Value& value, Layout& field);
 

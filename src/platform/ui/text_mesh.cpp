@@ -7,7 +7,7 @@
 namespace kerflop {
 namespace {
 
-/// Larger lettering is magnified, so that no single text can fill the atlas.
+/// Larger lettering is magnified: its glyphs would take long to make and much room to keep.
 constexpr float kLargestPixelSize = 256;
 
 int WholePixels(float size) { return static_cast<int>(std::clamp(std::round(size), 1.0f, kLargestPixelSize)); }
@@ -15,33 +15,23 @@ int WholePixels(float size) { return static_cast<int>(std::clamp(std::round(size
 }  // namespace
 
 void TextMesh::Update(const TextLayout& layout, float pixelsPerUnit, float outline) {
-  GlyphAtlas& atlas = GlyphAtlas::Get();
   const float newScale = std::min(pixelsPerUnit, kLargestPixelSize / layout.FontSize());
   const int newOutline = outline > 0 ? WholePixels(outline * newScale) : 0;
-  const auto isOnCurrentPage = [&] { return page.Get() == atlas.Page().get(); };
-  if (isOnCurrentPage() && newScale == scale && newOutline == outlinePixels) return;
-
+  if (newScale == scale && newOutline == outlinePixels) return;
   scale = newScale;
   outlinePixels = newOutline;
-  Build(layout);
-  if (!isOnCurrentPage()) Build(layout);  // The page was turned halfway through.
-  atlas.Apply();
-}
 
-void TextMesh::Build(const TextLayout& layout) {
-  GlyphAtlas& atlas = GlyphAtlas::Get();
-  page = atlas.Page().get();
   faces.clear();
   outlines.clear();
   const int pixelSize = WholePixels(layout.FontSize() * scale);
   for (const TextLayout::Letter& letter : layout.Letters()) {
     const Vec2 pen = glm::round(letter.pen * scale);
-    const auto placed = [&](int outline) {
-      const auto [quad, uv] = atlas.Find({&layout.GetFont(), letter.code, pixelSize, outline});
-      return GlyphAtlas::Glyph{{pen + quad.min, pen + quad.max}, uv};
+    const auto add = [&](Glyphs& glyphs, int stroke) {
+      const auto [texture, quad] = GlyphCache::Find({&layout.GetFont(), letter.code, pixelSize, stroke});
+      if (texture) glyphs.push_back({texture, {pen + quad.min, pen + quad.max}});
     };
-    faces.push_back(placed(0));
-    if (outlinePixels > 0) outlines.push_back(placed(outlinePixels));
+    add(faces, 0);
+    if (outlinePixels > 0) add(outlines, outlinePixels);
   }
 }
 
@@ -60,12 +50,12 @@ void TextMesh::Draw(const Easel& easel, const Glyphs& glyphs, Vec2 offset, Color
   }
 
   const Color32 ink = ToColor32(color);
-  for (const GlyphAtlas::Glyph& glyph : glyphs) {
+  for (const Glyph& glyph : glyphs) {
     const auto corner = [&](float x, float y) {
       return Vertex{transform.PointToWorld(glyph.quad.min + glyph.quad.Size() * Vec2(x, y)), ink,
-                    glyph.uv.min + glyph.uv.Size() * Vec2(x, y)};
+                    {x, y}};
     };
-    easel.painter.DrawTriangles(*page, std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
+    easel.painter.DrawTriangles(*glyph.texture, std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
                                 std::array{0, 1, 2, 0, 2, 3});
   }
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/ui/glyph_atlas.h"
+#include "platform/ui/glyph_cache.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text_layout.h"
 
@@ -12,7 +12,7 @@ namespace kerflop {
 class TextMesh {
  public:
   /// The layout has changed.
-  void Invalidate() { page = nullptr; }
+  void Invalidate() { scale = 0; }
 
   /// Does nothing when the mesh is good as it is. `outline` is in canvas units.
   void Update(const TextLayout& layout, float pixelsPerUnit, float outline);
@@ -22,15 +22,13 @@ class TextMesh {
   void DrawSilhouette(const Easel& easel, Vec2 offset, Color color) const;
 
  private:
-  using Glyphs = std::vector<GlyphAtlas::Glyph>;
+  using Glyphs = std::vector<Glyph>;
 
-  void Build(const TextLayout& layout);
   void Draw(const Easel& easel, const Glyphs& glyphs, Vec2 offset, Color color) const;
 
   // Quads are in whole glyph pixels from the node's origin.
   Glyphs faces;
   Glyphs outlines;
-  Ref<Texture> page;
   float scale = 0;
   int outlinePixels = 0;
 };

@@ -1,0 +1,39 @@
+#include "platform/ui/glyph_cache.h"
+
+#include "platform/core/launch.h"
+
+namespace kerflop {
+namespace {
+
+/// Clear pixels round each glyph, for smooth sampling to fade into.
+constexpr int kRim = 1;
+
+/// Resizing the window passes through many sizes that are never wanted again.
+constexpr std::size_t kMostPixels = 4'000'000;
+
+Glyph ToGlyph(const GlyphBitmap& bitmap) {
+  if (bitmap.coverage.empty()) return {};
+  const auto texture = std::make_shared<Texture>(bitmap.width + 2 * kRim, bitmap.height + 2 * kRim);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      texture->SetPixel(kRim + x, kRim + y, {255, 255, 255, bitmap.coverage[y * bitmap.width + x]});
+    }
+  }
+  texture->Apply();
+  const Vec2 corner(bitmap.left, bitmap.bottom);
+  return {texture, Rect{corner, corner + Vec2(bitmap.width, bitmap.height)}.Expanded(kRim)};
+}
+
+}  // namespace
+
+Glyph GlyphCache::Find(const Key& key) {
+  auto& cache = Launch::State<GlyphCache>();
+  if (const auto found = cache.glyphs.find(key); found != cache.glyphs.end()) return found->second;
+  if (cache.pixelCount > kMostPixels) cache = {};  // Texts keep the glyphs that they show.
+
+  const GlyphBitmap bitmap = key.font->Rasterize(key.letter, key.pixelSize, key.outline);
+  cache.pixelCount += bitmap.coverage.size();
+  return cache.glyphs[key] = ToGlyph(bitmap);
+}
+
+}  // namespace kerflop
