@@ -18,6 +18,7 @@
 #include "platform/services/device.h"
 #include "platform/services/preferences.h"
 #include "platform/tween/tween_runner.h"
+#include "platform/ui/ui.h"
 
 namespace kerflop {
 
@@ -30,6 +31,7 @@ Application::Application(LaunchOptions options, const GameDefinition& game) : la
   }
   RegisterRenderComponents();
   Templates::Register<AudioSource>();
+  RegisterUiComponents();
   if (game.setUp) game.setUp();
   if (!game.firstScene.empty() && !Scenes::Load(game.firstScene)) {
     throw std::runtime_error("the game cannot start without its first scene");
@@ -74,6 +76,7 @@ void Application::Frame(double realSeconds) {
   }
 
   InputQueue::BeginFrame();
+  UpdateUi();
 
   stage.RunPendingStarts();
   stage.RunFrameHooks();

@@ -38,7 +38,8 @@ void DrawFan(const Easel& easel, const Sprite* sprite, const Rect& area, Color c
   std::array<Vertex, kOctants + 2> storage;
   const std::span vertices(storage.data(), fan.count);
   for (std::size_t i = 0; i < fan.count; ++i) {
-    vertices[i] = {easel.transform.PointToWorld(area.min + area.Size() * fan.points[i]), ToColor32(color), fan.points[i]};
+    vertices[i] = {easel.transform.PointToWorld(area.min + area.Size() * fan.points[i]), ToColor32(color),
+                   fan.points[i]};
   }
   const std::span indices(kFanIndices.data(), 3 * (fan.count - 2));
   if (!sprite) return easel.painter.DrawTriangles(vertices, indices);

@@ -66,7 +66,7 @@ class RectTransform final : public Component {
     Anchor anchor;
     Vec2 anchoredPosition;
     Vec2 sizeDelta;
-    Vec2 placedAt;  ///< Where the node was last put. If it is elsewhere, somebody has moved it.
+    Vec2 placedAt;    ///< Where the node was last put. If it is elsewhere, somebody has moved it.
     Authored source;  ///< Differs from `authored` in a template that overrides one which was laid out already.
   };
   friend void ReadValue(const Value& value, Layout& field);

@@ -72,7 +72,8 @@ void ScrollView::onDisable() {
 void ScrollView::onLateFrame() {
   float step = 0;
   if (!dragged) {
-    const float wheelStep = wheelDistanceLeft * (std::abs(wheelDistanceLeft) < kUnseenDistance ? 1 : Closing(kWheelRate));
+    const float wheelStep =
+        wheelDistanceLeft * (std::abs(wheelDistanceLeft) < kUnseenDistance ? 1 : Closing(kWheelRate));
     wheelDistanceLeft -= wheelStep;
     speed = std::abs(speed) < kRestingSpeed ? 0 : speed * (1 - Closing(kFriction));
     step = wheelStep + speed * Time::RealDelta();
@@ -111,7 +112,8 @@ Ref<RectTransform> ScrollView::Content() const {
 float ScrollView::DistanceFromViewStart(const Node& node) const {
   const auto startOf = [](const Rect& area) { return Vec2(area.min.x, area.max.y); };
   Vec2 start = startOf(RectTransform::AreaOf(node));
-  for (const Node* step = &node; step && step != &GetNode(); step = step->Parent().Get()) start += step->LocalPosition();
+  for (const Node* step = &node; step && step != &GetNode(); step = step->Parent().Get())
+    start += step->LocalPosition();
   return Dot(startOf(RectTransform::AreaOf(GetNode())) - start, Forward());
 }
 

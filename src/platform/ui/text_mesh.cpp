@@ -52,8 +52,7 @@ void TextMesh::Draw(const Easel& easel, const Glyphs& glyphs, Vec2 offset, Color
   const Color32 ink = ToColor32(color);
   for (const Glyph& glyph : glyphs) {
     const auto corner = [&](float x, float y) {
-      return Vertex{transform.PointToWorld(glyph.quad.min + glyph.quad.Size() * Vec2(x, y)), ink,
-                    {x, y}};
+      return Vertex{transform.PointToWorld(glyph.quad.min + glyph.quad.Size() * Vec2(x, y)), ink, {x, y}};
     };
     easel.painter.DrawTriangles(*glyph.texture, std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
                                 std::array{0, 1, 2, 0, 2, 3});
