@@ -14,6 +14,16 @@ void RequireWholeTriangles(std::span<const Vertex> vertices, std::span<const int
   }
 }
 
+bool CoversMuchOf(const Rect& view, std::span<const Vertex> vertices, std::span<const int> indices) {
+  constexpr float kShare = 0.1f;
+  float area = 0;
+  for (std::size_t i = 0; i < indices.size(); i += 3) {
+    const Vec2 corner = vertices[indices[i]].position;
+    area += std::abs(Cross(vertices[indices[i + 1]].position - corner, vertices[indices[i + 2]].position - corner)) / 2;
+  }
+  return area > kShare * view.Size().x * view.Size().y;
+}
+
 }  // namespace
 
 void Painter::LookAt(const Rect& area) {
@@ -44,10 +54,18 @@ void Painter::DrawTriangles(const Sprite& sprite, float magnification, std::span
 }
 
 void Painter::Emit(AtlasSlot& slot, std::span<const Vertex> vertices, std::span<const int> indices) {
-  atlas.Use(slot);
+  // Without a graphics card, sampling the atlas for a wide flat fill costs far more than another draw call does.
+  const bool untextured = slot.solidColor && CoversMuchOf(view, vertices, indices);
+  if (untextured) {
+    batch.SetTexture(nullptr);
+  } else {
+    atlas.Use(slot);
+  }
+
   const int first = batch.NextVertex();
   for (const Vertex& vertex : vertices) {
-    batch.AddVertex(ToWindow(vertex.position), Premultiplied(vertex.color),
+    const Color32 color = untextured ? ToColor32(ToColor(vertex.color) * ToColor(*slot.solidColor)) : vertex.color;
+    batch.AddVertex(ToWindow(vertex.position), Premultiplied(color),
                     slot.uv.min + slot.uv.Size() * glm::clamp(vertex.uv, 0.0f, 1.0f));
   }
   for (const int index : indices) batch.AddIndex(first + index);

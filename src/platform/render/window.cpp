@@ -18,9 +18,11 @@ Window::Video::Video() {
   if (headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event that Ctrl+C turns into.
+  } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");  // Trying Wayland would only make it print a complaint.
   }
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!started) ThrowSdlError(headless ? "cannot draw without a display" : "there is no display to open a window on");
 
   // Without a display SDL quietly falls back on a driver that shows nothing.
