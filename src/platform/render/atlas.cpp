@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/enlargement.h"
+
 namespace kerflop {
 namespace {
 
@@ -77,8 +79,10 @@ void Atlas::Update(AtlasSlot& slot, const Bitmap& bitmap, const PixelRect& chang
 }
 
 void Atlas::Upload(const AtlasSlot& slot, const Bitmap& bitmap, const PixelRect& changed) {
-  // In texels from the picture's corner, with the margin that may repeat what has changed.
-  const PixelRect area{changed.min * slot.enlargement - kMargin, changed.max * slot.enlargement + kMargin};
+  // In texels from the picture's corner: all that the change can show in, the margin included.
+  const glm::ivec2 first = glm::max(changed.min - kEnlargementReach, 0);
+  const glm::ivec2 last = glm::min(changed.max + kEnlargementReach, glm::ivec2(bitmap.width, bitmap.height));
+  const PixelRect area{first * slot.enlargement - kMargin, last * slot.enlargement + kMargin};
   const glm::ivec2 corner = slot.cell.min + kMargin;
   const int width = area.Size().x;
   const int rowsAtOnce = std::max(kUploadChunk / width, 1);
@@ -86,10 +90,7 @@ void Atlas::Upload(const AtlasSlot& slot, const Bitmap& bitmap, const PixelRect&
     const int top = std::min(bottom + rowsAtOnce, area.max.y);
     staging.clear();
     for (int y = bottom; y < top; ++y) {
-      const int row = std::clamp(y / slot.enlargement, 0, bitmap.height - 1);
-      for (int x = area.min.x; x < area.max.x; ++x) {
-        staging.push_back(Premultiplied(bitmap.At(std::clamp(x / slot.enlargement, 0, bitmap.width - 1), row)));
-      }
+      for (int x = area.min.x; x < area.max.x; ++x) staging.push_back(EnlargedTexel(bitmap, slot.enlargement, x, y));
     }
     const SDL_Rect target{corner.x + area.min.x, corner.y + bottom, width, top - bottom};
     SDL_UpdateTexture(texture.get(), &target, staging.data(), width * static_cast<int>(sizeof(Color32)));
@@ -161,12 +162,12 @@ void Atlas::Restart(glm::ivec2 newSize) {
   shelves.clear();
   if (newSize == size) return;
 
-  SdlHandle<SDL_Texture> larger(
+  texture.reset();  // First, so that the two never take up memory together.
+  texture.reset(
       SDL_CreateTexture(&batch.Device(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, newSize.x, newSize.y));
-  if (!larger) ThrowSdlError("cannot make room for the pictures");
-  SDL_SetTextureBlendMode(larger.get(), TriangleBatch::BlendMode());
-  SDL_SetTextureScaleMode(larger.get(), SDL_ScaleModeLinear);
-  texture = std::move(larger);
+  if (!texture) ThrowSdlError("cannot make room for the pictures");
+  SDL_SetTextureBlendMode(texture.get(), TriangleBatch::BlendMode());
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   size = newSize;
 }
 

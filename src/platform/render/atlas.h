@@ -19,7 +19,7 @@ class Atlas {
 
   void BeginFrame() { ++frame; }
 
-  /// Stores `bitmap` with each pixel as a square of `enlargement` texels. This may evict every other slot.
+  /// Stores `bitmap` with `enlargement` texels to a pixel each way. This may evict every other slot.
   std::shared_ptr<AtlasSlot> Add(const Bitmap& bitmap, int enlargement = 1);
 
   /// Takes over the `changed` part of the bitmap that `slot` was made from.

@@ -64,11 +64,14 @@ class Painter {
     float position;
     float uv;
     bool opaque = true;
+
+    bool operator==(const GridLine&) const = default;
   };
   enum class Middle { Stretch, Repeat };
 
   void DrawBordered(const Sprite& sprite, const Transform& transform, const Rect& area, float unitsPerPixel,
                     Middle middle, Color color);
+  static void AddSkirt(std::vector<GridLine>& lines, float width);
   void DrawGrid(AtlasSlot& slot, const Transform& transform, Color color);
   void Emit(AtlasSlot& slot, std::span<const Vertex> vertices, std::span<const int> indices);
   void ApplyClip();

@@ -82,15 +82,30 @@ void Painter::DrawBordered(const Sprite& sprite, const Transform& transform, con
   DrawGrid(sprite.SlotIn(atlas, Magnification(transform.scale * unitsPerPixel * pixelsPerUnit)), transform, color);
 }
 
+// The skirt straddles the edge, so the picture looks no larger for it.
+void Painter::AddSkirt(std::vector<GridLine>& lines, float width) {
+  const auto repeated = std::ranges::unique(lines);
+  lines.erase(repeated.begin(), repeated.end());
+  if (lines.size() < 2) return;
+
+  const auto straddle = [&](GridLine& edge, GridLine next) {
+    const float span = next.position - edge.position;
+    const GridLine outer{edge.position - std::copysign(width / 2, span), edge.uv, false};
+    const float share = std::min(width / std::abs(span), 1.0f) / 2;
+    edge = {Lerp(edge.position, next.position, share), Lerp(edge.uv, next.uv, share)};
+    return outer;
+  };
+  const GridLine first = straddle(lines.front(), lines[1]);
+  const GridLine last = straddle(lines.back(), lines[lines.size() - 2]);
+  lines.insert(lines.begin(), first);
+  lines.push_back(last);
+}
+
 void Painter::DrawGrid(AtlasSlot& slot, const Transform& transform, Color color) {
   // Where a picture runs right up to a slanted edge, a pixel-wide skirt that fades out hides the steps.
   if (slot.reachesEdge && !IsAxisAligned(transform)) {
     for (const int axis : {0, 1}) {
-      std::vector<GridLine>& lines = axis == 0 ? columns : rows;
-      const float pixel =
-          std::copysign(1 / (transform.scale[axis] * pixelsPerUnit), lines.back().position - lines.front().position);
-      lines.insert(lines.begin(), {lines.front().position - pixel, lines.front().uv, false});
-      lines.push_back({lines.back().position + pixel, lines.back().uv, false});
+      AddSkirt(axis == 0 ? columns : rows, 1 / std::abs(transform.scale[axis] * pixelsPerUnit));
     }
   }
 

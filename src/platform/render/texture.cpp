@@ -7,8 +7,8 @@
 namespace kerflop {
 namespace {
 
-/// Point filtering is imitated by enlarging the pixels to about their size on screen and filtering that smoothly:
-/// they stay square, but their edges neither step nor shimmer as they turn.
+/// True point filtering steps and shimmers as a picture turns. Enlarging it to about its size on screen, and filtering
+/// that smoothly, keeps it crisp without either.
 int EnlargementFor(float magnification, const Bitmap& bitmap) {
   constexpr float kTolerance = 0.25f;
   constexpr int kGreatest = 6;

@@ -137,7 +137,7 @@ TEST_F(Drawing, ShowsWhatIsPaintedOnATextureOnceApplied) {
   texture->SetPixel(4, 0, kBlue);
   EXPECT_EQ(ColorAt({0.5, 3.5}), kRed);
   texture->Apply();
-  EXPECT_THAT(ColorsAt({{0.02, 3.98}, {0.8, 3.2}, {1.2, 3.5}, {0.5, 0.5}}), ElementsAre(kSky, kSky, kRed, kRed));
+  EXPECT_THAT(ColorsAt({{0.02, 3.98}, {0.3, 3.7}, {1.7, 3.5}, {0.5, 0.5}}), ElementsAre(kSky, kSky, kRed, kRed));
 }
 
 TEST_F(Drawing, BatchesEveryKindOfPictureAndSkipsWhatCannotBeSeen) {
@@ -153,6 +153,12 @@ TEST_F(Drawing, BatchesEveryKindOfPictureAndSkipsWhatCannotBeSeen) {
   }
   Graphics::DrawAndFinish();
   EXPECT_EQ(Graphics::DrawCallCount(), 1);
+}
+
+TEST_F(Drawing, TintsAFlatBackdropLikeAnyOtherSprite) {
+  Show(Sprite::Create(Filled(1, {255, 255, 0, 255}), {0.5, 0.5}, 1), {0, 0}, 100).color = {0, 1, 1, 0.6};
+  ShowSquare(kRed);
+  EXPECT_THAT(ColorsAt({{0, 0}, {-9.99, -4.99}}), ElementsAre(kRed, Color32{102, 255, 102, 255}));
 }
 
 TEST_F(Drawing, StaysRightWhenThePicturesOverflowTheAtlasInMidFrame) {
