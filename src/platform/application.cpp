@@ -15,6 +15,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/templates.h"
+#include "platform/services/ad_card.h"
+#include "platform/services/ad_mediation.h"
 #include "platform/services/device.h"
 #include "platform/services/preferences.h"
 #include "platform/tween/tween_runner.h"
@@ -30,7 +32,7 @@ Application::Application(LaunchOptions options, const GameDefinition& game) : la
     Device::SetScreenTimeout(ScreenTimeout::SystemSetting);  // SDL keeps the screen awake unless told otherwise.
   }
   RegisterRenderComponents();
-  Templates::Register<AudioSource>();
+  Templates::Register<AdCard, AudioSource>();
   RegisterUiComponents();
   if (game.setUp) game.setUp();
   if (!game.firstScene.empty() && !Scenes::Load(game.firstScene)) {
@@ -77,6 +79,7 @@ void Application::Frame(double realSeconds) {
 
   InputQueue::BeginFrame();
   UpdateUi();
+  AdMediation::Get().DeliverEvents();
 
   stage.RunPendingStarts();
   stage.RunFrameHooks();

@@ -163,25 +163,26 @@ TEST_F(SavedProgress, AProcessKilledWhileSavingLeavesWholeFrames) {
   constexpr int kKeys = 40;
   const auto keyName = [](int key) { return "key" + std::to_string(key); };
   const auto valueOf = [](int frame) { return std::to_string(frame) + std::string(1000, ' '); };
+  const auto saveUntilKilled = [&](rlim_t limit) noexcept {
+    Relaunch();
+    std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+    const rlimit size{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &size);
+    for (int frame = 0; frame < 100; ++frame) {
+      for (int key = 0; key < kKeys; ++key) Preferences::SetString(keyName(key), valueOf(frame));
+      Preferences::SetInt("frame", frame);
+      Preferences::SetInt("limit", static_cast<int>(limit));
+      RunFrames();
+    }
+    _exit(0);
+  };
 
   // The system kills the child at the very write that passes the limit, which is moved through several commits.
   for (rlim_t limit = 150'000; limit < 300'000; limit += 12'345) {
     Quit();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      Relaunch();
-      std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
-      const rlimit size{limit, limit};
-      setrlimit(RLIMIT_FSIZE, &size);
-      for (int frame = 0; frame < 100; ++frame) {
-        for (int key = 0; key < kKeys; ++key) Preferences::SetString(keyName(key), valueOf(frame));
-        Preferences::SetInt("frame", frame);
-        Preferences::SetInt("limit", static_cast<int>(limit));
-        RunFrames();
-      }
-      _exit(0);
-    }
+    if (child == 0) saveUntilKilled(limit);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
