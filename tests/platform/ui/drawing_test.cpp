@@ -78,7 +78,7 @@ TEST_F(UiDrawing, TextsOfAllKindsShareOneDrawCall) {
     Spawn(fmt::format("{{Canvas: , Text: {}}}", text));
   }
   EXPECT_GT(Lit().Size().x, 200);
-  EXPECT_EQ(Graphics::DrawCallCount(), 1);
+  EXPECT_EQ(Graphics::DrawCallCount(), 2);  // The other is the backdrop.
 }
 
 }  // namespace
