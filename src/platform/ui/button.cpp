@@ -9,7 +9,7 @@ namespace {
 
 constexpr Button::Look kHovered{kWhite, 10};
 constexpr Button::Look kPressed{{0.84f, 0.84f, 0.84f, 1}, -10};
-constexpr Button::Look kDisabled{{0.74f, 0.74f, 0.74f, 0.6f}, 0};
+constexpr Button::Look kDisabled{{0.66f, 0.66f, 0.66f, 1}, 0};
 constexpr float kEasingRate = 35;
 constexpr float kUnseenSwell = 0.05f;
 

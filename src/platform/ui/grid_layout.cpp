@@ -49,7 +49,8 @@ void GridLayout::Arrange(RectTransform& own, const Rect& parentArea) const {
   for (int i = 0; i < GetNode().ChildCount(); ++i) {
     const Ref<RectTransform> child = CellOf(GetNode().Child(i));
     if (!child) continue;
-    const auto [line, place] = std::div(index++, FixedCount());
+    const int line = index / FixedCount();
+    const int place = index++ % FixedCount();
     const Vec2 steps = GrowsRight() ? Vec2(line, -place) : Vec2(place, -line);
     const Vec2 bottomLeft = topLeft + steps * (cellSize + spacing) - kUp * cellSize.y;
     child->PlaceInCell({bottomLeft, bottomLeft + cellSize}, own.area);

@@ -36,8 +36,8 @@ void TextMesh::Update(const TextLayout& layout, float pixelsPerUnit, float outli
 }
 
 void TextMesh::DrawSilhouette(const Easel& easel, Vec2 offset, Color color) const {
-  // An outline's stroke covers all of the shadow that the letters do not hide.
-  Draw(easel, outlines.empty() ? faces : outlines, offset, color);
+  Draw(easel, outlines, offset, color);
+  Draw(easel, faces, offset, color);
 }
 
 void TextMesh::Draw(const Easel& easel, const Glyphs& glyphs, Vec2 offset, Color color) const {
