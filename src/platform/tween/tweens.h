@@ -10,6 +10,7 @@
 
 namespace kerflop {
 
+class RectTransform;
 class RigidBody;
 
 /// Starts gradual changes: `Tweens::Fade(*text, 1, 0.2f).Eased(Ease::InSine).OnComplete([this] { ... });`.
@@ -31,6 +32,10 @@ class Tweens {
   static Tween& RotateLocal(Node& node, float to, Pace pace, Turn turn = Turn::Shortest);
   static Tween& PunchRotation(Node& node, const Punch& punch, float seconds);
   static Tween& ShakePosition(Node& node, const Shake& shake, float seconds);
+
+  // A widget's anchored position.
+  static Tween& MoveAnchoredX(RectTransform& rect, float to, Pace pace);
+  static Tween& MoveAnchoredY(RectTransform& rect, float to, Pace pace);
 
   // A body's pose in the world. These advance with the physics steps, not the frames, so the body's speed is steady.
   static Tween& Move(RigidBody& body, Vec2 to, Pace pace);

@@ -3,16 +3,14 @@
 #include <stdexcept>
 
 #include "platform/core/clock.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "support/engine_test.h"
 
 namespace kerflop {
 namespace {
 
 constexpr float kClose = 1e-3f;
-
-struct Swatch : Component {
-  Color color;
-};
 
 class Tweening : public EngineTest {};
 
@@ -60,14 +58,22 @@ TEST_F(Tweening, TurnsTheShortWayUnlessToldOtherwise) {
 
 TEST_F(Tweening, KeepsAGivenSpeedAndFollowsTheRightClock) {
   Node& node = Node::Create("node");
-  Swatch& swatch = node.Add<Swatch>();
+  Image& image = Node::Create("image").Add<Image>();
   Time::SetScale(0.5f);
   Tweens::Move(node, {30, 40}, AtSpeed(10)).Eased(Ease::Linear);
-  Tweens::Fade(swatch, 0, 2).Eased(Ease::Linear).InRealTime();
+  Tweens::Fade(image, 0, 2).Eased(Ease::Linear).InRealTime();
   RunSeconds(1);
   EXPECT_NEAR(Distance(node.Position(), {3, 4}), 0, kClose);
-  EXPECT_NEAR(swatch.color.a, 0.5f, kClose);
-  EXPECT_EQ(swatch.color.r, 1);
+  EXPECT_NEAR(image.color.a, 0.5f, kClose);
+  EXPECT_EQ(image.color.r, 1);
+}
+
+TEST_F(Tweening, SlidesAWidgetOnEachAxisIndependently) {
+  RectTransform& rect = Node::Create("widget").Add<RectTransform>();
+  Tweens::MoveAnchoredX(rect, 180, 0.1f);
+  Tweens::MoveAnchoredY(rect, -40, 0.3f);
+  RunSeconds(0.3f);
+  EXPECT_EQ(rect.AnchoredPosition(), Vec2(180, -40));
 }
 
 TEST_F(Tweening, OutlastsDeactivationButNotDestruction) {
