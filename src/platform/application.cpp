@@ -9,6 +9,7 @@
 #include "platform/core/faults.h"
 #include "platform/input/input.h"
 #include "platform/input/window_events.h"
+#include "platform/physics/physics.h"
 #include "platform/render/effects/particle_effect.h"
 #include "platform/render/graphics.h"
 #include "platform/render/render_components.h"
@@ -31,6 +32,7 @@ Application::Application(LaunchOptions options, const GameDefinition& game) : la
     Mixer::Get().OpenDevice();
     Device::SetScreenTimeout(ScreenTimeout::SystemSetting);  // SDL keeps the screen awake unless told otherwise.
   }
+  RegisterPhysicsComponents();
   RegisterRenderComponents();
   Templates::Register<AdCard, AudioSource>();
   RegisterUiComponents();
@@ -73,9 +75,12 @@ void Application::Frame(double realSeconds) {
   stage.RunPendingStarts();
 
   while (clock.NextPhysicsStep()) {
+    Physics::ShowTruePoses();
     stage.RunPhysicsStepHooks();
     TweenRunner::Get().StepPhysics();
+    Physics::Step();
   }
+  Physics::ShowInterpolatedPoses();
 
   InputQueue::BeginFrame();
   UpdateUi();

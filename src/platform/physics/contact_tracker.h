@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/boundary.h"
+#include "platform/physics/collider.h"
+
+namespace kerflop {
+
+/// Turns what Box2D says about fixtures during a step into hooks for colliders after it, one for each pair.
+class ContactTracker : public b2ContactListener, public b2ContactFilter {
+ public:
+  /// Calls the hooks for the pairs that began to touch, in the order in which they did, then for those that parted.
+  void Deliver();
+
+ private:
+  /// Two colliders that touch, or did at some time in this step.
+  struct Pair {
+    std::uint64_t key;
+    Ref<Collider> a;
+    Ref<Collider> b;
+    bool isTrigger;
+    int touchingPieces = 0;
+  };
+
+  /// The normal and the velocity are as `a` sees them.
+  struct Meeting {
+    Pair pair;
+    Vec2 point;
+    Vec2 normal;
+    Vec2 relativeVelocity;
+  };
+
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+
+  static void Announce(const Meeting& meeting);
+
+  std::vector<Pair> pairs;  ///< Sorted by key.
+  std::vector<Meeting> meetings;
+  std::vector<Pair> partings;
+};
+
+}  // namespace kerflop

@@ -1,0 +1,140 @@
+#include "platform/physics/physics_world.h"
+
+#include "platform/core/clock.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/physics.h"
+
+namespace kerflop {
+namespace {
+
+// Sub-steps hold a ragdoll together far better than more iterations do, and keep fast triggers from skipping a limb.
+constexpr float kFewestSubSteps = 4;
+constexpr float kMostSubSteps = 12;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+// Box2D stops a body at a wall without regard to its joints, which opens them by as much as the rest travels on.
+constexpr float kJointedTravelPerSubStep = 0.1f;
+
+int CountSubSteps(b2World& world, float step) {
+  float fastestSquared = 0;
+  for (b2Joint* joint = world.GetJointList(); joint; joint = joint->GetNext()) {
+    fastestSquared = std::max({fastestSquared, joint->GetBodyA()->GetLinearVelocity().LengthSquared(),
+                               joint->GetBodyB()->GetLinearVelocity().LengthSquared()});
+  }
+  const float needed = std::ceil(std::sqrt(fastestSquared) * step / kJointedTravelPerSubStep);
+  return static_cast<int>(Clamped(needed, kFewestSubSteps, kMostSubSteps));
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : world(ToBox2D(Physics::kDefaultGravity)) {
+  world.SetContactListener(&contacts);
+  world.SetContactFilter(&contacts);
+  world.SetAutoClearForces(false);
+  const b2BodyDef definition;
+  ground = world.CreateBody(&definition);
+}
+
+std::uint32_t PhysicsWorld::Add(BodyProxy& body) {
+  bodies.push_back(&body);
+  return ++lastSerial;
+}
+
+std::uint32_t PhysicsWorld::Add(ColliderProxy& collider) {
+  colliders.push_back(&collider);
+  return ++lastSerial;
+}
+
+void PhysicsWorld::ShowPoses(float progress) {
+  ReadNodes();
+  WriteNodes(progress);
+}
+
+void PhysicsWorld::Step() {
+  const Clock& clock = Launch::State<Clock>();
+  // Nodes move by frames, bodies by steps. The way to a node stands for all the time not yet simulated, and a follower
+  // that covers only this step's share of it keeps an even speed.
+  Simulate(clock.physicsStep, static_cast<float>(1 / (1 + clock.stepsDue)));
+  WriteNodes(1);
+  contacts.Deliver();
+  BreakOverloadedJoints();
+}
+
+void PhysicsWorld::Sync() {
+  ReadNodes();
+  for (ColliderProxy* collider : colliders) collider->Sync();
+  for (BodyProxy* body : bodies) body->ApplySettings();
+}
+
+void PhysicsWorld::PrepareQuery() {
+  Sync();
+  for (BodyProxy* body : bodies) body->StandAtNode();
+}
+
+std::span<ColliderProxy* const> PhysicsWorld::Overlapping(const Shape& shape, LayerMask layers) {
+  const Box2DShape probe(shape);
+  found.clear();
+  VisitFixtures(world, probe.Bounds(), [&](b2Fixture& fixture) {
+    ColliderProxy* collider = Findable(fixture, layers);
+    if (collider &&
+        b2TestOverlap(&probe.Get(), 0, fixture.GetShape(), 0, kIdentity, fixture.GetBody()->GetTransform())) {
+      found.push_back(collider);
+    }
+  });
+  std::ranges::sort(found, {}, &ColliderProxy::Serial);
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+ColliderProxy* PhysicsWorld::Findable(b2Fixture& fixture, LayerMask layers) {
+  ColliderProxy* collider = OwnerOf<ColliderProxy::Piece>(fixture)->proxy;
+  return (fixture.GetFilterData().categoryBits & layers.bits) && !collider->Owner().IsDoomed() ? collider : nullptr;
+}
+
+void PhysicsWorld::ReadNodes() {
+  bool reordered = false;
+  for (BodyProxy* body : bodies) {
+    reordered |= body->FindCarrier();
+    body->ReadNode();
+  }
+  if (reordered) std::ranges::sort(bodies, {}, &BodyProxy::Order);
+}
+
+void PhysicsWorld::WriteNodes(float progress) {
+  for (BodyProxy* body : bodies) body->Show(progress);
+}
+
+void PhysicsWorld::Simulate(float step, float reach) {
+  Sync();
+  steered.clear();
+  for (BodyProxy* body : bodies) {
+    if (body->BeginStep(step, reach)) steered.push_back(body);
+  }
+  breakable.clear();
+  for (Joint* joint : joints) {
+    joint->Sync();
+    if (joint->IsBreakable()) breakable.push_back(joint);
+  }
+
+  const int subSteps = CountSubSteps(world, step);
+  const float duration = step / static_cast<float>(subSteps);
+  for (int done = 1; done <= subSteps; ++done) {
+    for (BodyProxy* body : steered) body->Steer(static_cast<float>(done) / static_cast<float>(subSteps), duration);
+    const auto start = std::chrono::steady_clock::now();
+    world.Step(duration, kVelocityIterations, kPositionIterations);
+    solverTime += std::chrono::steady_clock::now() - start;
+    for (Joint* joint : breakable) joint->MeasureLoad(step);
+  }
+  world.ClearForces();
+  for (BodyProxy* body : bodies) body->EndStep(step);
+}
+
+// Hooks may have destroyed some of these joints by now, but their memory lasts the frame.
+void PhysicsWorld::BreakOverloadedJoints() {
+  for (Joint* joint : breakable) {
+    if (joint->IsOverloaded() && joint->IsRunning() && !joint->IsDoomed()) joint->Break();
+  }
+}
+
+}  // namespace kerflop
