@@ -1,0 +1,32 @@
+# Everything that CTest runs: the C++ tests, the playtest scripts, and the checks that start the real programs.
+
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests ${PROJECT_BINARY_DIR}/tests SYMBOLIC)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/pictures)
+
+add_executable(kerflop-tests)
+kerflop_sources(kerflop-tests tests)
+target_include_directories(kerflop-tests PRIVATE tests)
+target_link_libraries(kerflop-tests PRIVATE kerflop_driver kerflop_game GTest::gmock GTest::gtest_main)
+target_precompile_headers(kerflop-tests PRIVATE ${KERFLOP_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+gtest_discover_tests(kerflop-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scripts})
+foreach(script ${scripts})
+  cmake_path(GET script STEM name)
+  file(STRINGS ${script} flags REGEX "^# flags:")
+  string(REPLACE "# flags:" "" flags "${flags}")
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  add_test(NAME Play.${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/pictures
+           COMMAND kerflop-playtest --content ../tests/content --content ../content ${flags} ${script})
+endforeach()
+
+file(GLOB checks CONFIGURE_DEPENDS tests/programs/*_test.sh)
+foreach(check ${checks})
+  cmake_path(GET check STEM name)
+  add_test(NAME Programs.${name} COMMAND bash ${check})
+endforeach()

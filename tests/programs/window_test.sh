@@ -1,0 +1,22 @@
+# The real game, in a real window, worked with a real mouse.
+source "$(dirname "$0")/common.sh"
+
+Xvfb -displayfd 3 -screen 0 1280x720x24 3>"$scratch/display" 2>/dev/null &
+eventually test -s "$scratch/display"
+export DISPLAY=:$(<"$scratch/display") SDL_AUDIODRIVER=none
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+./kerflop --data "$scratch/data" --verbose 2>"$scratch/game.log" &
+game=$!
+eventually xdotool search --onlyvisible --name '^Kerflop$'
+
+# click X Y NODE, from the window's top left. The game logs each click that reaches a button.
+click() { xdotool mousemove "$1" "$2" click 1 && sleep 0.3 && grep -q "clicked .*$3\$" "$scratch/game.log"; }
+eventually click 960 110 Content/Card
+
+refuses 1 "already" ./kerflop --data "$scratch/data"
+
+kill -TERM "$game"
+wait "$game" || fail "the game did not quit cleanly"
+[[ $(grep -c "sound" "$scratch/game.log") == 1 ]] || fail "expected one line about the missing sound device"
+! grep -q "error:" "$scratch/game.log" || fail "the game logged an error"
