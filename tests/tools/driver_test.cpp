@@ -1,7 +1,7 @@
 #include "platform/core/clock.h"
+#include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/core/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/templates.h"
 #include "platform/ui/button.h"

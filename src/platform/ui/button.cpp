@@ -1,6 +1,7 @@
 #include "platform/ui/button.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/scene/fields.h"
 #include "platform/ui/pointer_router.h"
 
@@ -28,6 +29,7 @@ void Button::RemoveAllHandlers() {
 
 void Button::Click() {
   if (!interactable || !IsListening()) return;
+  Log::Debug("clicked {}", GetNode().Path());
   // An action may rewire the button.
   for (const ClickAction& action : std::vector(actions)) Guarded(this, [&] { action.Perform(); });
   onClick.Emit();

@@ -65,7 +65,8 @@ std::string Driver::Obstacle(const Node& node) {
 
   // A label counts as reached when the press goes to the button that it is on.
   const Ref<Node> receiver = Pointer::ReceiverAt(point);
-  const bool reached = top->IsAtOrBelow(node) || (receiver && !node.Get<PointerHandler>() && node.IsAtOrBelow(*receiver));
+  const bool reached =
+      top->IsAtOrBelow(node) || (receiver && !node.Get<PointerHandler>() && node.IsAtOrBelow(*receiver));
   return reached ? "" : "is covered by " + top->Path();
 }
 
@@ -98,7 +99,8 @@ void Driver::Pinch(float pixels) {
     RunFrames(1);
   };
   withFingersAt(0, InputQueue::FingerDown);
-  for (int frame = 1; frame <= kFrames; ++frame) withFingersAt(static_cast<float>(frame) / kFrames, InputQueue::FingerMove);
+  for (int frame = 1; frame <= kFrames; ++frame)
+    withFingersAt(static_cast<float>(frame) / kFrames, InputQueue::FingerMove);
   withFingersAt(1, InputQueue::FingerUp);
   RunFrames(1);
 }
