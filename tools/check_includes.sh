@@ -43,4 +43,4 @@ find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort | xargs awk '
     for (file in includes) leak(file)
     for (file in leaks) if (floor(file) > 1 && leaks[file] != "") complain(file, "reaches the third-party header " leaks[file])
     exit failed
-  }'
+  }' || exit 1
