@@ -17,7 +17,7 @@ endif()
 
 if(KERFLOP_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined -Wl,--export-dynamic-symbol=dlclose)
+  add_link_options(-fsanitize=address,undefined -rdynamic)
 endif()
 
 find_program(CCACHE ccache)
