@@ -1,7 +1,17 @@
 #include "app/game.h"
 
-namespace kerflop {
+#include "framework/components.h"
+#include "framework/scheduling/frame_counter.h"
 
-GameDefinition DefineGame() { return {.firstScene = "Workshop"}; }
+namespace kerflop {
+namespace {
+
+void SetUp() { RegisterFrameworkComponents(); }
+
+}  // namespace
+
+GameDefinition DefineGame() {
+  return {.setUp = SetUp, .firstScene = "Workshop", .startUpHooks = {FrameCounter::StartFrameCounter}};
+}
 
 }  // namespace kerflop

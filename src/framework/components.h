@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kerflop::inline Lumenkit {
+
+void RegisterFrameworkComponents();
+
+}  // namespace kerflop::inline Lumenkit
