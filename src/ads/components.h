@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kerflop::inline BrimoFramework {
+
+void RegisterAdsComponents();
+
+}  // namespace kerflop::inline BrimoFramework
