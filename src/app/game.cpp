@@ -1,12 +1,16 @@
 #include "app/game.h"
 
+#include "ads/components.h"
 #include "framework/components.h"
 #include "framework/scheduling/frame_counter.h"
 
 namespace kerflop {
 namespace {
 
-void SetUp() { RegisterFrameworkComponents(); }
+void SetUp() {
+  RegisterAdsComponents();
+  RegisterFrameworkComponents();
+}
 
 }  // namespace
 
