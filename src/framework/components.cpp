@@ -1,11 +1,24 @@
 #include "framework/components.h"
 
+#include "framework/layout/pose_hooks.h"
+#include "framework/layout/safe_area_setter.h"
+#include "framework/layout/scrolling_position_cacher.h"
+#include "framework/layout/sprite_stretcher.h"
+#include "framework/layout/ui_aligner.h"
 #include "framework/scheduling/lwatcher.h"
 #include "framework/scheduling/twatcher.h"
+#include "framework/tuning/framerate_targeter.h"
+#include "framework/tuning/screen_timeout_remover.h"
+#include "framework/tuning/velocity_limiter.h"
 #include "platform/scene/templates.h"
 
 namespace kerflop::inline Lumenkit {
 
-void RegisterFrameworkComponents() { Templates::Register<LWatcher, TWatcher>(); }
+void RegisterFrameworkComponents() {
+  Templates::Register<LWatcher, TWatcher>();
+  Templates::Register<UIAligner, SafeAreaSetter, SpriteStretcher, ScrollingPositionCacher>();
+  Templates::Register<PositionHook, RotationHook, ScaleHook>();
+  Templates::Register<FramerateTargeter, ScreenTimeoutRemover, VelocityLimiter>();
+}
 
 }  // namespace kerflop::inline Lumenkit
