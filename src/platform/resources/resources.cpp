@@ -12,6 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const std::initializer_list<std::string_view> kTextExtensions{".json", ".xml", ".csv", ".txt"};
+
 bool StaysInsideContent(std::string_view path) {
   if (!path.starts_with('/') && path.find("..") == std::string_view::npos &&
       path.find('\0') == std::string_view::npos) {
@@ -58,10 +60,24 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
   const auto text = AssetCache<const std::string>::Get(path, [](std::string_view wanted) {
-    const auto file = Find(wanted, {".json", ".xml", ".csv", ".txt"});
+    const auto file = Find(wanted, kTextExtensions);
     return file ? std::make_shared<const std::string>(file->Read()) : nullptr;
   });
   return text ? std::optional(*text) : std::nullopt;
+}
+
+std::vector<std::string> Resources::LoadAllTexts(std::string_view path) {
+  if (!StaysInsideContent(path)) return {};
+  std::set<std::string> paths{std::string(path)};
+  for (const std::string_view extension : kTextExtensions) {
+    const auto listed = List(path, extension);
+    paths.insert(listed.begin(), listed.end());
+  }
+  std::vector<std::string> texts;
+  for (const std::string& each : paths) {
+    if (auto text = LoadText(each)) texts.push_back(std::move(*text));
+  }
+  return texts;
 }
 
 std::optional<Value> Resources::LoadYaml(std::string_view path) {

@@ -38,6 +38,9 @@ class Resources {
   /// A .json, .xml, .csv or .txt file.
   static std::optional<std::string> LoadText(std::string_view path);
 
+  /// The text at `path`, and those below the folder of that name, sorted by path.
+  static std::vector<std::string> LoadAllTexts(std::string_view path);
+
   /// A .yaml file. Throws a `ContentError` for a malformed one.
   static std::optional<Value> LoadYaml(std::string_view path);
 
