@@ -1,5 +1,6 @@
 #include "framework/components.h"
 
+#include "framework/economy/coin_label.h"
 #include "framework/layout/pose_hooks.h"
 #include "framework/layout/safe_area_setter.h"
 #include "framework/layout/scrolling_position_cacher.h"
@@ -7,6 +8,8 @@
 #include "framework/layout/ui_aligner.h"
 #include "framework/scheduling/lwatcher.h"
 #include "framework/scheduling/twatcher.h"
+#include "framework/settings/audio_setting_updater.h"
+#include "framework/settings/audio_toggle_button.h"
 #include "framework/tuning/framerate_targeter.h"
 #include "framework/tuning/screen_timeout_remover.h"
 #include "framework/tuning/velocity_limiter.h"
@@ -16,6 +19,7 @@ namespace kerflop::inline Lumenkit {
 
 void RegisterFrameworkComponents() {
   Templates::Register<LWatcher, TWatcher>();
+  Templates::Register<CoinLabel, AudioToggleButton, AudioSettingUpdater>();
   Templates::Register<UIAligner, SafeAreaSetter, SpriteStretcher, ScrollingPositionCacher>();
   Templates::Register<PositionHook, RotationHook, ScaleHook>();
   Templates::Register<FramerateTargeter, ScreenTimeoutRemover, VelocityLimiter>();

@@ -1,0 +1,18 @@
+#include "framework/economy/reward.h"
+
+#include <fmt/format.h>
+
+#include "framework/economy/inventory_manager.h"
+#include "framework/economy/wallet_manager.h"
+
+namespace kerflop::inline Lumenkit::Bazr {
+
+void GameCurrencyReward::PayReward() const { WalletManager::EarnToWallet(currency_name, value); }
+
+std::string GameCurrencyReward::GetInfo() const { return fmt::format("{} {}", value, currency_name); }
+
+void InventoryKeyReward::PayReward() const { InventoryManager::EarnInventoryKey(inventoryKey); }
+
+std::string InventoryKeyReward::GetInfo() const { return fmt::format("InventoryKey '{}'", inventoryKey); }
+
+}  // namespace kerflop::inline Lumenkit::Bazr
