@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <memory>
 
@@ -55,8 +56,9 @@ std::string Device::SystemLanguage() {
 bool Device::IsMobile() { return Launch::Options().phone; }
 
 void Device::OpenLink(const std::string& url) {
-  if (!url.starts_with("https://") && !url.starts_with("http://")) {
-    Log::Warning("Not opening '{}': it is not a web address", url);
+  constexpr std::array kSchemes{"https://", "http://", "market://"};
+  if (std::ranges::none_of(kSchemes, [&](const char* scheme) { return url.starts_with(scheme); })) {
+    Log::Warning("Not opening '{}': it is not a web address or a store link", url);
     return;
   }
   Launch::State<DeviceRequests>().openedLinks.push_back(url);

@@ -22,7 +22,7 @@ class Device {
 
   static bool IsMobile();
 
-  /// Shows an http or https address in the browser. Anything else is refused, with a line in the log.
+  /// Hands an http, https or market (app store) link to the system. Anything else is refused, with a line in the log.
   static void OpenLink(const std::string& url);
 
   /// A short buzz, where there is a motor.

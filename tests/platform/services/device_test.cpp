@@ -15,11 +15,13 @@ TEST_F(TheDevice, GivesTheBareLanguageOfTheChosenLocale) {
   }
 }
 
-TEST_F(TheDevice, OpensWebAddressesOnly) {
-  for (const char* link : {"https://example.org/a", "file:///etc/passwd", "--help", "", "http://example.org"}) {
+TEST_F(TheDevice, OpensWebAddressesAndStoreLinksOnly) {
+  for (const char* link :
+       {"https://example.org/a", "file:///etc/passwd", "--help", "", "http://example.org", "market://details?id=a"}) {
     Device::OpenLink(link);
   }
-  EXPECT_THAT(Device::Requests().openedLinks, testing::ElementsAre("https://example.org/a", "http://example.org"));
+  EXPECT_THAT(Device::Requests().openedLinks,
+              testing::ElementsAre("https://example.org/a", "http://example.org", "market://details?id=a"));
   EXPECT_EQ(CountLogged("not a web address"), 3);
 }
 
