@@ -1,0 +1,84 @@
+#include "game/character/ragdoll/parts_in_a_body_manager.h"
+
+#include "game/character/vehicles/vehicle.h"
+#include "platform/core/random.h"
+
+namespace kerflop {
+namespace {
+
+bool Contains(const std::vector<Ref<RigidBody>>& bodies, const Ref<RigidBody>& body) {
+  return std::ranges::find(bodies, body) != bodies.end();
+}
+
+}  // namespace
+
+void PartsInABodyManager::onCreate() {
+  childrenBodyPart = GetNode().GetAllBelow<BodyPart>();
+  for (const auto& limb : childrenBodyPart) limb->myParentManager = this;
+}
+
+void PartsInABodyManager::HitByLaserLine(float dame) {
+  if (!lastTimeHitByLaser.TryPass()) return;
+  for (const auto& limb : childrenBodyPart) {
+    limb->ShowBurnBlack();
+    limb->AddDameFromProps(dame);
+  }
+}
+
+void PartsInABodyManager::HitByLightning(float force, float dame) {
+  if (!childrenBodyPart.empty()) childrenBodyPart.front()->AddDameFromProps(dame);
+  for (const auto& limb : childrenBodyPart) {
+    limb->ShowBurnBlack();
+    const Vec2 direction = Normalized(Random::InsideUnitCircle());
+    limb->AddForce(direction * (Random::Range(0.0f, 1.0f) * force), ForceMode::Impulse);
+    limb->AddAngularForce(Random::Range(-1.0f, 1.0f) * force, ForceMode::Impulse);
+  }
+}
+
+void PartsInABodyManager::FreezeCharacterJoints(float addTime) {
+  const bool wasFrozen = remainTimeFreeze > 0;
+  remainTimeFreeze = std::clamp(remainTimeFreeze + addTime, 0.0f, maxTimeFreeze);
+  if (!wasFrozen) StartRoutine(Freeze());
+}
+
+Routine PartsInABodyManager::Freeze() {
+  for (const auto& limb : childrenBodyPart) limb->BlockJoints2D();
+  while (remainTimeFreeze > 0) {
+    co_await NextFrame();
+    remainTimeFreeze = std::max(0.0f, remainTimeFreeze - Time::Delta());
+  }
+  for (const auto& limb : childrenBodyPart) limb->ReleaseJoints2D();
+}
+
+void PartsInABodyManager::TranslationInTeleport(Vec2 translation) {
+  const auto vehicle = GetNode().GetAbove<Vehicle>();
+  const Node& assembly = vehicle ? vehicle->GetNode() : GetNode();
+  const auto travellers = JointedBodies(assembly);
+
+  // Moving a node moves those below it, so every body is put in its place, from the top down: also one that stays.
+  std::vector<std::pair<Ref<RigidBody>, Vec2>> places;
+  for (const auto& body : assembly.GetAllBelow<RigidBody>()) {
+    const bool isStuckInAnother = body->IsKinematic() && RigidBody::AtOrAbove(body->GetNode().Parent());
+    if (!isStuckInAnother) places.emplace_back(body, body->Position() + (Contains(travellers, body) ? translation : Vec2()));
+  }
+  for (const auto& [body, position] : places) body->SetPosition(position);
+}
+
+std::vector<Ref<RigidBody>> PartsInABodyManager::JointedBodies(const Node& assembly) const {
+  std::vector<Ref<RigidBody>> bodies;
+  for (const auto& limb : childrenBodyPart) bodies.push_back(limb->rb2);
+
+  const auto joints = assembly.GetAllBelow<Joint>();
+  for (std::size_t next = 0; next < bodies.size(); ++next) {
+    for (const auto& joint : joints) {
+      if (!joint->IsRunning() || joint->IsDoomed()) continue;
+      Ref<RigidBody> near = RigidBody::AtOrAbove(joint->GetNode());
+      Ref<RigidBody> far = joint->ConnectedBody();
+      if (far == bodies[next]) std::swap(near, far);
+      if (near == bodies[next] && far && !Contains(bodies, far)) bodies.push_back(far);
+    }
+  }
+  return bodies;
+}
+
+}  // namespace kerflop

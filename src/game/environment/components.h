@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace kerflop {
+
+void RegisterEnvironmentComponents();
+
+}  // namespace kerflop
