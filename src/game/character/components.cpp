@@ -16,7 +16,8 @@ namespace kerflop {
 
 void RegisterCharacterComponents() {
   Templates::Register<BodyPart, PartsInABodyManager>();
-  Templates::Register<Vehicle, VehicleWithEngine, SkibidiVehicle, VehiclePart, VehiceCollision, PoseEjector, PushIndicator>();
+  Templates::Register<Vehicle, VehicleWithEngine, SkibidiVehicle, VehiclePart, VehiceCollision, PoseEjector,
+                      PushIndicator>();
   Templates::Register<BackBomb, BackMissile, Pinwheel>();
   Templates::Register<BloodGenerator>();
 }

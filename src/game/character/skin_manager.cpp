@@ -35,7 +35,8 @@ const ItemListReader& SkinManager::itemListReader() { return Launch::State<SkinM
 
 bool SkinManager::UpdateSkin(Ref<Node> character) {
   const auto run = KerflopManager::instance();
-  const std::string ID = run && itemListReader().IsAValidID(run->demoSkin) ? run->demoSkin : itemListReader().GetActiveID();
+  const std::string ID =
+      run && itemListReader().IsAValidID(run->demoSkin) ? run->demoSkin : itemListReader().GetActiveID();
   if (const auto body = VehicleManager::CurrentBody(); body && !character) character = body->sceneObject;
   if (!character) return false;
   if (ID.empty()) {

@@ -24,14 +24,15 @@ class SkinManager {
   /// Such a skin is played on the vehicle template of the same name.
   static bool BringsOwnRide(std::string_view ID) { return itemListReader().GetNote(ID) == "skibidi"; }
 
-  /// Gives each limb below `character`, or the current rider's, fresh copies of the sprites of the skin on trial, or else
-  /// of the active one. False when there is no rider or no such skin.
+  /// Gives each limb below `character`, or the current rider's, fresh copies of the sprites of the skin on trial, or
+  /// else of the active one. False when there is no rider or no such skin.
   static bool UpdateSkin(Ref<Node> character = {});
 
   static std::string GetFolderName(std::string ID) { return ID; }
 
  private:
-  ItemListReader catalogue{"Configs/Character.BodyModule.SkinList", "WF_Skin_", "WF_SkinManager_activeSkinID", "default"};
+  ItemListReader catalogue{"Configs/Character.BodyModule.SkinList", "WF_Skin_", "WF_SkinManager_activeSkinID",
+                           "default"};
 };
 
 }  // namespace kerflop

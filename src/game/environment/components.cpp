@@ -6,8 +6,6 @@
 
 namespace kerflop {
 
-void RegisterEnvironmentComponents() {
-  Templates::Register<PropsInMapManager, TeleportGate>();
-}
+void RegisterEnvironmentComponents() { Templates::Register<PropsInMapManager, TeleportGate>(); }
 
 }  // namespace kerflop

@@ -24,7 +24,8 @@ constexpr int kDamagePerGold = 7;
 
 }  // namespace
 
-CharacterStatistics::CharacterStatistics() : body(VehicleManager::CurrentBody()), vehicle(VehicleManager::currentVechicle()) {
+CharacterStatistics::CharacterStatistics()
+    : body(VehicleManager::CurrentBody()), vehicle(VehicleManager::currentVechicle()) {
   if (!body || !vehicle) return;
   for (const auto& [name, limb] : body->parts) Watch(*limb);
   for (const auto& part : vehicle->parts) part->onJointBreak.Connect(*this, [this] { ++vehiclePartBroken; });
@@ -35,7 +36,8 @@ CharacterStatistics::CharacterStatistics() : body(VehicleManager::CurrentBody())
 void CharacterStatistics::Watch(BodyPart& limb) {
   limb.onBoneBreak.Connect(*this, [this] { ++boneBroken; });
   limb.onBoneBreakFirstTime.Connect(*this, [this](int hurt) { Claim(hurt, 0); });
-  limb.onBleedFirstTime.Connect(*this, [this](int hurt) { Claim(hurt, static_cast<int>(dameFromProps) / kDamagePerGold); });
+  limb.onBleedFirstTime.Connect(*this,
+                                [this](int hurt) { Claim(hurt, static_cast<int>(dameFromProps) / kDamagePerGold); });
 }
 
 // Each claim replaces the payout so far.

@@ -49,6 +49,8 @@ void KerflopFinance::ResetReservations() {
   PushNotification();
 }
 
-void KerflopFinance::PushNotification() { MessageQueue::PushMessage(kChannel, std::to_string(GetBalanceAfterReserved())); }
+void KerflopFinance::PushNotification() {
+  MessageQueue::PushMessage(kChannel, std::to_string(GetBalanceAfterReserved()));
+}
 
 }  // namespace kerflop

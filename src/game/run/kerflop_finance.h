@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-
 namespace kerflop {
 
 /// Coins that are set aside for the coming run. They leave the wallet at the push, and cannot be spent meanwhile.

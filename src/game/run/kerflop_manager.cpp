@@ -126,7 +126,8 @@ void KerflopManager::PayOut() {
   if (const auto props = PropsInMapManager::instance()) props->ClearPropInMap();
 }
 
-void KerflopManager::EnterDemo(const TrialItem& skin, const TrialItem& map, const TrialItem& vehicle, const TrialItem& kit) {
+void KerflopManager::EnterDemo(const TrialItem& skin, const TrialItem& map, const TrialItem& vehicle,
+                               const TrialItem& kit) {
   demoSkin = skin.value_or(demoSkin);
   demoMap = map.value_or(demoMap);
   demoVehicle = vehicle.value_or(demoVehicle);

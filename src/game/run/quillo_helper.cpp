@@ -35,7 +35,8 @@ Asset<Texture> QuilloHelper::ConvertSpriteToTexture(const Sprite& sprite) {
 
 Asset<Sprite> QuilloHelper::CloneSprite(const Sprite& sprite) {
   const Asset<Texture> texture = ConvertSpriteToTexture(sprite);
-  return Sprite::Create(texture, sprite.PivotInPixels() / Vec2(texture->Width(), texture->Height()), sprite.PixelsPerUnit());
+  return Sprite::Create(texture, sprite.PivotInPixels() / Vec2(texture->Width(), texture->Height()),
+                        sprite.PixelsPerUnit());
 }
 
 bool QuilloHelper::isClickOutUI() {

@@ -13,6 +13,8 @@ struct InstalledScreens {
 
 RunScreens& RunScreens::Get() { return *Launch::State<InstalledScreens>().screens; }
 
-void RunScreens::Install(std::unique_ptr<RunScreens> screens) { Launch::State<InstalledScreens>().screens = std::move(screens); }
+void RunScreens::Install(std::unique_ptr<RunScreens> screens) {
+  Launch::State<InstalledScreens>().screens = std::move(screens);
+}
 
 }  // namespace kerflop

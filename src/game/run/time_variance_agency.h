@@ -3,7 +3,6 @@
 #include <array>
 #include <limits>
 
-
 namespace kerflop {
 
 /// Slow motion, for a very hard hit or a burst of broken bones.

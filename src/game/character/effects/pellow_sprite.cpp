@@ -22,8 +22,8 @@ Color32 RimColor(Color32 old, float towardsEdge, const PellowSprite::Brush& brus
 
 }  // namespace
 
-void PellowSprite::ApplyBrushToSpriteAtWorldPos(const Asset<Sprite>& spriteOrigin, const Node& textureTransform, Vec2 worldPos,
-                                                Color32 colorEffect, int radiusEffect, float hardness) {
+void PellowSprite::ApplyBrushToSpriteAtWorldPos(const Asset<Sprite>& spriteOrigin, const Node& textureTransform,
+                                                Vec2 worldPos, Color32 colorEffect, int radiusEffect, float hardness) {
   Paint(spriteOrigin, textureTransform, worldPos, {Color32(), colorEffect, radiusEffect, hardness});
 }
 
@@ -32,7 +32,8 @@ void PellowSprite::ChangerColorSprite(const Asset<Sprite>& spriteOrigin, const N
   Paint(spriteOrigin, textureTransform, worldPos, {colorEffect, colorEffect, radiusEffect, hardness});
 }
 
-// One local unit spans the whole texture, whatever its size. That pulls a hit on a thin limb's edge in towards its middle.
+// One local unit spans the whole texture, whatever its size. That pulls a hit on a thin limb's edge in towards its
+// middle.
 void PellowSprite::Paint(const Asset<Sprite>& sprite, const Node& node, Vec2 worldPos, const Brush& brush) {
   if (!sprite) return;
   Texture& texture = *sprite->GetTexture();
@@ -49,7 +50,8 @@ void PellowSprite::Paint(Texture& texture, glm::ivec2 center, const Brush& brush
       const float distance = Length(Vec2(dx, dy));
       const Color32 old = texture.GetPixel(center.x + dx, center.y + dy);
       if (distance > radius || old.a < brush.leastAlpha) continue;
-      const Color32 painted = distance < coreRadius ? brush.core : RimColor(old, distance / std::max(radius, 1.0f), brush);
+      const Color32 painted =
+          distance < coreRadius ? brush.core : RimColor(old, distance / std::max(radius, 1.0f), brush);
       texture.SetPixel(center.x + dx, center.y + dy, painted);
     }
   }

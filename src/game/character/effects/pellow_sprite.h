@@ -10,8 +10,8 @@ namespace kerflop {
 class PellowSprite {
  public:
   /// Punches a hole. A soft rim is blended towards `colorEffect`.
-  static void ApplyBrushToSpriteAtWorldPos(const Asset<Sprite>& spriteOrigin, const Node& textureTransform, Vec2 worldPos,
-                                           Color32 colorEffect, int radiusEffect, float hardness);
+  static void ApplyBrushToSpriteAtWorldPos(const Asset<Sprite>& spriteOrigin, const Node& textureTransform,
+                                           Vec2 worldPos, Color32 colorEffect, int radiusEffect, float hardness);
 
   /// Leaves a stain.
   static void ChangerColorSprite(const Asset<Sprite>& spriteOrigin, const Node& textureTransform, Vec2 worldPos,

@@ -28,7 +28,8 @@ void BackMissile::UseKit() {
 
 void BackMissile::onPhysicsStep() {
   if (flyingTime <= 0) return;
-  if (attachedRigidBody) attachedRigidBody->MovePosition(attachedRigidBody->Position() + kUp * (kClimbSpeed * Time::Delta()));
+  if (attachedRigidBody)
+    attachedRigidBody->MovePosition(attachedRigidBody->Position() + kUp * (kClimbSpeed * Time::Delta()));
   flyingTime -= Time::Delta();
   fireEmissionModule->SetEmitting(flyingTime > 0);
   if (flyingTime <= 0) BlowUp(*explosionPS, *missile, kImpulse);

@@ -134,7 +134,8 @@ void BodyPart::ShowBurnBlack() {
         [this] { isBurnBlack = boneBroken = boneShowing = false; });
 }
 
-void BodyPart::Pulse(SpriteRenderer& overlay, Color color, float holdSeconds, float fadeOutSeconds, std::function<void()> done) {
+void BodyPart::Pulse(SpriteRenderer& overlay, Color color, float holdSeconds, float fadeOutSeconds,
+                     std::function<void()> done) {
   Tweens::Kill(overlay);
   Tweens::Tint(overlay, color, kOverlayFadeIn).Eased(Ease::InSine).OnComplete(*this, [=, this, &overlay] {
     Tweens::Fade(overlay, 0, fadeOutSeconds).Eased(Ease::OutSine).After(holdSeconds).OnComplete(*this, done);

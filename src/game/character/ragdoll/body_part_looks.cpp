@@ -91,7 +91,8 @@ float BodyPart::NormalizeAngle(float angle, float minRange) {
   return angle > minRange + 360 ? angle - 360 : angle;
 }
 
-void BodyPart::SetSprite(const Asset<Sprite>& normalSprite, const Asset<Sprite>& hitSprite, const Asset<Sprite>& boneSprite) {
+void BodyPart::SetSprite(const Asset<Sprite>& normalSprite, const Asset<Sprite>& hitSprite,
+                         const Asset<Sprite>& boneSprite) {
   if (normalSprite && normalSR) normalSR->sprite = normalSprite;
   if (hitSprite && hitSR) hitSR->sprite = hitSprite;
   if (boneSprite && boneSR) boneSR->sprite = boneSprite;

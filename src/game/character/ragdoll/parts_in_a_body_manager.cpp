@@ -59,7 +59,8 @@ void PartsInABodyManager::TranslationInTeleport(Vec2 translation) {
   std::vector<std::pair<Ref<RigidBody>, Vec2>> places;
   for (const auto& body : assembly.GetAllBelow<RigidBody>()) {
     const bool isStuckInAnother = body->IsKinematic() && RigidBody::AtOrAbove(body->GetNode().Parent());
-    if (!isStuckInAnother) places.emplace_back(body, body->Position() + (Contains(travellers, body) ? translation : Vec2()));
+    if (!isStuckInAnother)
+      places.emplace_back(body, body->Position() + (Contains(travellers, body) ? translation : Vec2()));
   }
   for (const auto& [body, position] : places) body->SetPosition(position);
 }

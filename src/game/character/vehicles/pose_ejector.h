@@ -20,9 +20,9 @@ class PoseEjector : public Component {
  private:
   void onStart() override;
 
-  Vec3 ejectForce;                 ///< Acts for one physics step.
+  Vec3 ejectForce;                  ///< Acts for one physics step.
   Ref<RigidBody> pushEjectForceTo;  ///< Else the centre part.
-  Ref<Node> relativeTo;            ///< The space that the force is given in; else the world.
+  Ref<Node> relativeTo;             ///< The space that the force is given in; else the world.
   std::vector<Ref<Joint>> outsideJoints;
 };
 

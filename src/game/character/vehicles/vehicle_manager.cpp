@@ -25,14 +25,17 @@ Ref<Vehicle>& VehicleManager::currentVechicle() { return Garage().current; }
 Ref<Body> VehicleManager::CurrentBody() { return IsAlive(Garage().current) ? Garage().current->body() : nullptr; }
 bool& VehicleManager::blockVehicleSelect() { return Garage().blocked; }
 
-Ref<Node> VehicleManager::LoadTemplate(std::string_view ID) { return Templates::Load(fmt::format("{}/{}", rootPath, ID)); }
+Ref<Node> VehicleManager::LoadTemplate(std::string_view ID) {
+  return Templates::Load(fmt::format("{}/{}", rootPath, ID));
+}
 
 void VehicleManager::UpdateVehicle(Ref<Node> vehicleTemplate) {
   Log::Debug("update vehicle{}", Time::Now());
   if (const auto old = std::exchange(currentVechicle(), {})) Destroy(old->GetNode());
 
   const auto run = KerflopManager::instance();
-  const std::string ID = run && itemListReader().IsAValidID(run->demoVehicle) ? run->demoVehicle : itemListReader().GetActiveID();
+  const std::string ID =
+      run && itemListReader().IsAValidID(run->demoVehicle) ? run->demoVehicle : itemListReader().GetActiveID();
   if (vehicleTemplate) {
     blockVehicleSelect() = true;
   } else {

@@ -30,7 +30,8 @@ class VehicleManager {
   static void UpdateVehicle(Ref<Node> vehicleTemplate = {});
 
  private:
-  ItemListReader catalogue{"Configs/Character.VehicleList", "WF_Vehicle_", "WF_VehicleManager_activeVehicleID", "default"};
+  ItemListReader catalogue{"Configs/Character.VehicleList", "WF_Vehicle_", "WF_VehicleManager_activeVehicleID",
+                           "default"};
   Ref<Vehicle> current;
   bool blocked = false;
 };

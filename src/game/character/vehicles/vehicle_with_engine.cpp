@@ -27,7 +27,8 @@ void VehicleWithEngine::onCreate() {
   for (const Ref<Node>& flame : {muzzleEffect1, muzzleEffect2}) {
     Tweens::Scale(*flame, flame->LocalScale() * kFlameSwell, kFlamePulseSeconds).Eased(Ease::Linear).Looped(Loop::Yoyo);
   }
-  StartDance(TransformUtility::FindChildrenWithName(GetNode(), "head"), {.lead = 0.2f, .shortestBeat = 0.15f, .longestBeat = 0.2f});
+  StartDance(TransformUtility::FindChildrenWithName(GetNode(), "head"),
+             {.lead = 0.2f, .shortestBeat = 0.15f, .longestBeat = 0.2f});
 }
 
 void VehicleWithEngine::Push(float normalizedForce) {

@@ -10,7 +10,8 @@ void AudioManager::PlaySource(std::string_view name, Ref<Node> parent, bool rest
   if (Supporter::IsStrNull(name)) return;
   if (!parent && Camera::Main()) parent = Camera::Main()->GetNode();
   if (!parent) return;
-  if (SoundProfiles::IsDefinitionExisted(name) && !AudioSetting::IsAudioTypeOn(SoundProfiles::GetAudioType(name))) return;
+  if (SoundProfiles::IsDefinitionExisted(name) && !AudioSetting::IsAudioTypeOn(SoundProfiles::GetAudioType(name)))
+    return;
 
   AudioSource& source = Launch::State<AudioManager>().SourceFor(name, *parent);
   if (restartIfPlaying || !source.IsPlaying()) source.Play();

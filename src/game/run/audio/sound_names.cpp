@@ -15,7 +15,9 @@ struct SoundThrottles {
 
 SoundThrottles& Throttles() { return Launch::State<SoundThrottles>(); }
 
-std::string Variant(const char* stem, int first, int last) { return stem + std::to_string(Random::Range(first, last + 1)); }
+std::string Variant(const char* stem, int first, int last) {
+  return stem + std::to_string(Random::Range(first, last + 1));
+}
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 namespace kerflop {
 
 /// The names of the game's sounds. Some are drawn from a few variants, and some are empty when asked for too often.

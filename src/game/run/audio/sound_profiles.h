@@ -35,7 +35,9 @@ class SoundProfiles {
   static Asset<AudioClip> GetAudioClip(std::string_view name);
   static float GetVolume(std::string_view name) { return Find(name).volume; }
   static bool IsRepeated(std::string_view name) { return Find(name).repeated; }
-  static AudioType GetAudioType(std::string_view name) { return Find(name).isMusic ? AudioType::MUSIC : AudioType::SOUND; }
+  static AudioType GetAudioType(std::string_view name) {
+    return Find(name).isMusic ? AudioType::MUSIC : AudioType::SOUND;
+  }
 
  private:
   static const Profile& Find(std::string_view name);

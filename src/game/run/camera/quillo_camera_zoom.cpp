@@ -50,7 +50,8 @@ void QuilloCameraZoom::DragCamera() {
 
 void QuilloCameraZoom::ZoomByWheel() {
   if (Input::Wheel() == 0) return;
-  _currentZoom = std::clamp(_currentZoom - Input::Wheel() * kWheelAxisPerClick * scrollZoomSpeed, zoomMinSize, zoomMaxSize);
+  _currentZoom =
+      std::clamp(_currentZoom - Input::Wheel() * kWheelAxisPerClick * scrollZoomSpeed, zoomMinSize, zoomMaxSize);
   cam->orthographicSize = _currentZoom;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace kerflop {
 
 /// What every player owns.

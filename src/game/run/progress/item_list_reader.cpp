@@ -22,13 +22,15 @@ ItemListReader::ItemListReader(std::string_view path, std::string prefix, std::s
     : inventoryKeyPrefix(std::move(prefix)), settingKey(std::move(setting)), defaultSettingValue(std::move(defaultID)) {
   Contemplator::Log("Reading", path);
   FileSupporter::ReadResourcesText(path, [&](const std::string& text) { Guarded(nullptr, [&] { Read(text, path); }); });
-  if (!list) Contemplator::W(fmt::format("Errors happened when trying to read {}. Errors are expected to arrive soon.", path));
+  if (!list)
+    Contemplator::W(fmt::format("Errors happened when trying to read {}. Errors are expected to arrive soon.", path));
   GameSettingManager::DeclareSettingKey(settingKey, defaultSettingValue);
 }
 
 void ItemListReader::Read(const std::string& text, std::string_view path) {
   if (Supporter::IsStrNull(text)) {
-    Contemplator::W("Invalid string read from resources path", path, ". You should expect errors to arrive soon.", text);
+    Contemplator::W("Invalid string read from resources path", path, ". You should expect errors to arrive soon.",
+                    text);
     return;
   }
   InfoList parsed = FromJson<InfoList>(text, fmt::format("{}.json", path));
@@ -68,7 +70,9 @@ int ItemListReader::GetPrice(std::string_view ID) const {
 
 bool ItemListReader::IsIDOwned(std::string_view ID) const { return InventoryManager::Owns(GetInvKey(ID)); }
 
-std::string ItemListReader::GetActiveID() const { return GameSettingManager::GetSettingValue(settingKey, defaultSettingValue); }
+std::string ItemListReader::GetActiveID() const {
+  return GameSettingManager::GetSettingValue(settingKey, defaultSettingValue);
+}
 
 bool ItemListReader::SetActiveIDIfOwned(std::string_view ID) const {
   if (!IsIDOwned(ID)) return false;

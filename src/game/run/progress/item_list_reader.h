@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-
 namespace kerflop {
 
 class Fields;
 
-/// One catalogue: the skins, vehicles, kits, maps or props that there are, which of them are owned, and which is active.
+/// One catalogue: the skins, vehicles, kits, maps or props that there are, which of them are owned, and which is
+/// active.
 class ItemListReader {
  public:
   /// The price of an item that is never sold, only lent for an ad.
