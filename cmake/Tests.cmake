@@ -7,10 +7,18 @@ include(GoogleTest)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests ${PROJECT_BINARY_DIR}/tests SYMBOLIC)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/pictures)
 
+# Trial runs of maps and vehicles: a library for the tests, and a program for whoever makes content.
+add_library(kerflop_survey STATIC tools/survey/survey/trial_run.cpp)
+target_include_directories(kerflop_survey PUBLIC tools/survey)
+target_link_libraries(kerflop_survey PUBLIC kerflop_driver kerflop_game)
+
+add_executable(kerflop-survey tools/survey/main.cpp)
+target_link_libraries(kerflop-survey PRIVATE kerflop_survey CLI11::CLI11)
+
 add_executable(kerflop-tests)
 kerflop_sources(kerflop-tests tests)
 target_include_directories(kerflop-tests PRIVATE tests)
-target_link_libraries(kerflop-tests PRIVATE kerflop_driver kerflop_game GTest::gmock GTest::gtest_main)
+target_link_libraries(kerflop-tests PRIVATE kerflop_survey GTest::gmock GTest::gtest_main)
 target_precompile_headers(kerflop-tests PRIVATE ${KERFLOP_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 gtest_discover_tests(kerflop-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
