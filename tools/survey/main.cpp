@@ -8,12 +8,14 @@
 #include "game/character/skin_manager.h"
 #include "game/character/vehicles/vehicle_manager.h"
 #include "game/environment/map_manager.h"
+#include "platform/core/faults.h"
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/core/temporary_folder.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/image_codec.h"
+#include "platform/resources/resources.h"
 #include "survey/trial_run.h"
 
 namespace kerflop {
