@@ -1,0 +1,61 @@
+#include "game/run/progress/item_list_reader.h"
+
+#include "framework/core/contemplator.h"
+#include "framework/economy/inventory_manager.h"
+#include "support/game_test.h"
+
+namespace kerflop {
+namespace {
+
+class Catalogue : public GameTest {
+ protected:
+  static ItemListReader Hats() { return {"Configs/Hats", "Hat_", "activeHat", "cap"}; }
+
+  ItemListReader Hats(std::string_view json) {
+    WriteContent("Configs/Hats.json", json);
+    Relaunch();
+    Contemplator::switches().debug = true;
+    return Hats();
+  }
+};
+
+TEST_F(Catalogue, AnswersForItsItemsInFileOrder) {
+  const auto hats = Hats(R"({"infos": [{"ID": "top", "displayName": "Top Hat", "price": 300, "note": "tall"},
+                                       {"ID": "cap", "displayName": "Cap", "price": 0, "note": ""}]})");
+  EXPECT_THAT(hats.GetIDList(), testing::ElementsAre("top", "cap"));
+  EXPECT_EQ(hats.GetDisplayName("top"), "Top Hat");
+  EXPECT_EQ(hats.GetPrice("top"), 300);
+  EXPECT_EQ(hats.GetNote("top"), "tall");
+
+  EXPECT_FALSE(hats.IsAValidID("fez"));
+  EXPECT_EQ(hats.GetPrice("fez"), -1);
+  EXPECT_EQ(hats.GetDisplayName("fez"), "");
+}
+
+TEST_F(Catalogue, WarnsWhenMissingOrBlankButNotWhenEmpty) {
+  EXPECT_EQ(Hats(R"({"infos": []})").GetPrice("cap"), -1);
+  EXPECT_EQ(CountLogged("Errors happened when trying to read"), 0);
+  EXPECT_EQ(CountLogged("List hasn't been initialized"), 0);
+
+  for (const auto& broken : {Hats(" \n"), ItemListReader("Configs/Absent", "Hat_", "activeHat", "cap")}) {
+    EXPECT_EQ(broken.GetCount(), 0);
+    EXPECT_EQ(broken.GetPrice("cap"), -1);
+    EXPECT_EQ(broken.GetActiveID(), "cap");
+  }
+  EXPECT_EQ(CountLogged("Errors happened when trying to read"), 2);
+  EXPECT_EQ(CountLogged("List hasn't been initialized"), 2);
+}
+
+TEST_F(Catalogue, ActivatesOnlyWhatIsOwnedAndRemembersIt) {
+  const auto hats = Hats(R"({"infos": []})");
+  EXPECT_FALSE(hats.SetActiveIDIfOwned("fez"));
+  EXPECT_EQ(hats.GetActiveID(), "cap");
+
+  InventoryManager::EarnInventoryKey("Hat_fez");
+  EXPECT_TRUE(hats.SetActiveIDIfOwned("fez"));
+  Relaunch();
+  EXPECT_EQ(Hats().GetActiveID(), "fez");
+}
+
+}  // namespace
+}  // namespace kerflop
