@@ -2,10 +2,21 @@
 
 #include "game/environment/props_in_map_manager.h"
 #include "game/environment/teleport_gate.h"
+#include "game/environment/terrain/actice_awake_sprite.h"
+#include "game/environment/terrain/outline.h"
+#include "game/environment/terrain/physics_mat_2d_setter.h"
+#include "game/environment/terrain/static_map_generator.h"
+#include "game/environment/terrain/static_map_visualizer.h"
+#include "game/environment/themes/element_generator.h"
+#include "game/environment/themes/theme_painter.h"
 #include "platform/scene/templates.h"
 
 namespace kerflop {
 
-void RegisterEnvironmentComponents() { Templates::Register<PropsInMapManager, TeleportGate>(); }
+void RegisterEnvironmentComponents() {
+  Templates::Register<PropsInMapManager, TeleportGate>();
+  Templates::Register<StaticMapGenerator, Outline, StaticMapVisualizer, PhysicsMat2DSetter, ActiceAwakeSprite>();
+  Templates::Register<ThemePainter, ElementGenerator>();
+}
 
 }  // namespace kerflop
