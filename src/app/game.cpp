@@ -2,12 +2,16 @@
 
 #include "ads/components.h"
 #include "framework/components.h"
+#include "framework/economy/price.h"
 #include "framework/scheduling/frame_counter.h"
 #include "game/character/components.h"
 #include "game/environment/components.h"
 #include "game/run/audio/audio_manager.h"
 #include "game/run/components.h"
 #include "game/run/progress/game_starter.h"
+#include "game/ui/components.h"
+#include "game/ui/game_screens.h"
+#include "game/ui/rewarded_ad.h"
 
 namespace kerflop {
 namespace {
@@ -18,7 +22,10 @@ void SetUp() {
   RegisterRunComponents();
   RegisterCharacterComponents();
   RegisterEnvironmentComponents();
+  RegisterScreenComponents();
 
+  RunScreens::Install(std::make_unique<GameScreens>());
+  Bazr::RVPrice::onVideoNotAvailable().Connect(ShowNoVideoToast);
   AudioSetting::onRefreshAudios().Connect(AudioManager::RefreshAudios);
 }
 
@@ -27,7 +34,7 @@ void SetUp() {
 GameDefinition DefineGame() {
   return {
       .setUp = SetUp,
-      .firstScene = "Workshop",
+      .firstScene = "PlayingScene",
       .startUpHooks = {GameStarter::DistributeStarterInventoryItem, FrameCounter::StartFrameCounter},
   };
 }

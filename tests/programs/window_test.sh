@@ -10,9 +10,9 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 game=$!
 eventually xdotool search --onlyvisible --name '^Kerflop$'
 
-# click X Y NODE, from the window's top left. The game logs each click that reaches a button.
-click() { xdotool mousemove "$1" "$2" click 1 && sleep 0.3 && grep -q "clicked .*$3\$" "$scratch/game.log"; }
-eventually click 960 110 Content/Card
+# Holds the start button, in the window's bottom right corner, and lets go. A push is reported with its map.
+push() { xdotool mousemove 1100 625 mousedown 1 sleep 0.3 mouseup 1 sleep 0.3 && grep -qs Map_map001 "$scratch/data/events.jsonl"; }
+eventually push
 
 refuses 1 "already" ./kerflop --data "$scratch/data"
 

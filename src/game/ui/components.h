@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kerflop {
+
+void RegisterScreenComponents();
+
+}  // namespace kerflop

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/run/run_screens.h"
+
+namespace kerflop {
+
+/// Hands what the run says to the screens of the scene, and passes over those that the scene lacks.
+class GameScreens final : public RunScreens {
+ public:
+  void ShowStartUI() override;
+  void ShowPlayingUI() override;
+  void SetEjectBt() override;
+  void UpdateBestScore(int score) override;
+  void UpdateCountdownText(std::string_view text) override;
+
+  void ShowResult() override;
+  void FillResult(const CharacterStatistics& statistics) override;
+};
+
+}  // namespace kerflop

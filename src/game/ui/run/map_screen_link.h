@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/scenes/scene_manager.h"
+
+namespace kerflop {
+
+/// Leaves the run for the choice of maps.
+inline void LoadMapScreen() { SceneManager::LoadScene("SelectMapScene", kQuickLoad); }
+
+}  // namespace kerflop

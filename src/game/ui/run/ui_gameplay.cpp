@@ -1,0 +1,41 @@
+#include "game/ui/run/ui_gameplay.h"
+
+#include "game/environment/map_manager.h"
+#include "game/ui/run/map_screen_link.h"
+#include "platform/core/clock.h"
+
+namespace kerflop {
+
+void UIGameplay::SetUIEvents() {
+  RunHud::SetUIEvents();
+  for (const char* name : {"bt_freeProp", "bt_props", "bt_vehicle", "bt_character"}) {
+    OnClickUnder(*goContainStart, name, [this] { Hide(); });
+  }
+}
+
+bool UIGameplay::IsRested() const { return Time::Now() - lastTimePressResetbt > countDownStartAfterReset; }
+
+void UIGameplay::PressStart() {
+  if (!IsRested()) return;
+  isPressingStartBt = true;
+  RunHud::PressStart();
+}
+
+void UIGameplay::ReleaseStart() {
+  if (!IsRested() || !isPressingStartBt) return;
+  isPressingStartBt = false;
+  RunHud::ReleaseStart();
+}
+
+void UIGameplay::BuyInsurance() {
+  RunHud::BuyInsurance();
+  RefreshUI();
+}
+
+void UIGameplay::Reset() {
+  if (std::exchange(MapManager::isDemoMap(), false)) LoadMapScreen();
+  lastTimePressResetbt = Time::Now();
+  RunHud::Reset();
+}
+
+}  // namespace kerflop
