@@ -1,0 +1,123 @@
+#include "game/run/camera/kerflopping_camera.h"
+#include "game/run/camera/quillo_camera_zoom.h"
+#include "support/cart_test.h"
+
+namespace kerflop {
+namespace {
+
+class RunCamera : public CartTest {
+ protected:
+  void SetUp() override {
+    CartTest::SetUp();
+    Spawn("QuilloCameraZoom:");
+    Prepare("flat", "testcart");
+    RunSeconds(1);
+  }
+
+  static KerfloppingCamera& Follower() { return *KerfloppingCamera::instance(); }
+  static Vec2 View() { return Camera::Main()->GetNode().Position(); }
+  static float& Size() { return Camera::Main()->orthographicSize; }
+  static Vec2 AboveTheRider() { return Center().GetNode().Position() + kUp * (Size() / 5); }
+};
+
+class RunCameraOnAPhone : public RunCamera {
+ protected:
+  RunCameraOnAPhone() { options.phone = true; }
+};
+
+TEST_F(RunCamera, GlidesToALittleAboveTheRiderWithoutOvershooting) {
+  const Vec2 start = View();
+  EXPECT_THAT(start, IsNear(AboveTheRider()));
+  Cart().GetNode().SetPosition(Cart().GetNode().Position() + Vec2(10, 0));
+  RunSeconds(0.1f);
+  EXPECT_NEAR(View().x - start.x, 5.94f, 0.05f);  // 1 - 3 / e^2 of the way.
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+    RunFrames();
+    ASSERT_LE(View().x, start.x + 10);
+  }
+  EXPECT_THAT(View(), IsNear(AboveTheRider()));
+  EXPECT_EQ(Camera::Main()->GetNode().Position3().z, -10);
+}
+
+TEST_F(RunCamera, KeepsASteadyPaceBehindASteadyRider) {
+  Coast({30, 0});
+  RunSeconds(1.5f);
+  for (int frame = 0; frame < 20; ++frame) {
+    const float before = View().x;
+    RunFrames();
+    EXPECT_NEAR((View().x - before) * kFramesPerSecond, Center().Velocity().x, 1);
+  }
+}
+
+TEST_F(RunCamera, IsHeldUntilReleasedAndThenEasesBackToItsOwnSize) {
+  const float ownSize = Size();
+  Follower().HoldCamera({20, 30}, ownSize + 5);
+  RunFrames();
+  EXPECT_FLOAT_EQ(Size(), ownSize + 0.5f);
+  RunSeconds(1.5f);
+  EXPECT_THAT(View(), IsNear({20, 30}));
+  EXPECT_EQ(Size(), ownSize + 5);
+
+  Follower().ReleaseCamera();
+  RunSeconds(2);
+  EXPECT_EQ(Size(), ownSize);
+  EXPECT_THAT(View(), IsNear(AboveTheRider()));
+}
+
+TEST_F(RunCamera, ADragPansWithinTheMapsLimitsUntilTheNextReset) {
+  const Vec2 start = View();
+  Player().Drag({800, 300}, {350, 300}, 1);
+  RunSeconds(1);
+  EXPECT_THAT(View(), IsNear(start + Vec2(450 * 2.0f / kFramesPerSecond, 0), 0.2f));
+
+  for (int drag = 0; drag < 5; ++drag) Player().Drag({600, 10}, {600, 710}, 0.5f);
+  EXPECT_EQ(View().y, 0);
+
+  Prepare("flat", "testcart");
+  RunSeconds(1.5f);
+  EXPECT_THAT(View(), IsNear(start));
+}
+
+TEST_F(RunCamera, ADragDoesNotStopACameraThatIsStillCatchingUp) {
+  Cart().GetNode().SetPosition(Cart().GetNode().Position() + Vec2(10, 0));
+  Player().Drag({800, 300}, {700, 300}, 0.1f);
+  RunSeconds(1.5f);
+  EXPECT_THAT(View(), IsNear(AboveTheRider()));
+}
+
+TEST_F(RunCamera, ADragThatStartsOnTheUiMovesNothing) {
+  Spawn("{Canvas: , children: [{RectTransform: {anchor: bottom-left, size: [200, 200]}, Image: , Button: }]}");
+  RunFrames();
+  const Vec2 start = View();
+  Player().Drag({100, 100}, {900, 600}, 0.5f);
+  EXPECT_THAT(View(), IsNear(start));
+}
+
+TEST_F(RunCamera, TheWheelZoomsWithinBoundsWhileThePlayerHasControl) {
+  const float ownSize = Size();
+  Player().Wheel(1);
+  RunSeconds(1);
+  EXPECT_LT(Size(), ownSize);
+  Player().Wheel(100);
+  EXPECT_EQ(Size(), 7);
+  Player().Wheel(-100);
+  EXPECT_EQ(Size(), 20);
+
+  QuilloCameraZoom::instance()->ResetZoom();
+  QuilloCameraZoom::canControlCamera() = false;
+  Player().Wheel(1);
+  EXPECT_EQ(Size(), ownSize);
+}
+
+TEST_F(RunCameraOnAPhone, APinchZoomsAndDoesNotPan) {
+  const float ownSize = Size();
+  const Vec2 start = View();
+  Player().Pinch(100);
+  EXPECT_NEAR(Size(), ownSize - 0.5f, 1e-3f);
+  EXPECT_THAT(View(), IsNear(start));
+  Player().Pinch(900);
+  EXPECT_EQ(Size(), 7);
+}
+
+}  // namespace
+}  // namespace kerflop
