@@ -9,6 +9,9 @@ namespace {
 /// The cosine of the sharpest bend that still counts as part of a curve.
 constexpr float kGentleBend = 0.8f;
 
+/// The sine of an angle so small that it may be only a rounding error.
+constexpr float kFlattest = 1e-5f;
+
 /// A directed edge with the mesh on its left.
 struct Side {
   Vec2 from;
@@ -18,15 +21,26 @@ struct Side {
   bool operator==(const Side&) const = default;
 };
 
+/// Twice the area of the triangle that begins at `first`; negative when it runs clockwise.
+float Winding(std::span<const Vec2> vertices, std::span<const int> triangles, std::size_t first) {
+  const Vec2 a = vertices[triangles[first]];
+  return Cross(vertices[triangles[first + 1]] - a, vertices[triangles[first + 2]] - a);
+}
+
 std::vector<Side> OuterSides(std::span<const Vec2> vertices, std::span<const int> triangles) {
+  float overall = 0;
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) overall += Winding(vertices, triangles, i);
+
   std::vector<Side> sides;
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const Vec2 a = vertices[triangles[i]];
     Vec2 b = vertices[triangles[i + 1]];
     Vec2 c = vertices[triangles[i + 2]];
-    if (Cross(b - a, c - a) < 0) std::swap(b, c);
+    // A triangle with no area has no winding of its own, and is taken to run like the rest.
+    const float winding = Winding(vertices, triangles, i);
+    const bool flat = std::abs(winding) <= kFlattest * Distance(a, b) * Distance(a, c);
+    if ((flat ? overall : winding) < 0) std::swap(b, c);
     for (const Side& side : {Side{a, b}, Side{b, c}, Side{c, a}}) {
-      // A triangle with no area has no winding to trust, so a shared edge may run either way.
       const auto twin = std::ranges::find_if(sides, [&](const Side& s) {
         return s == side || s == Side{side.to, side.from};
       });
