@@ -23,6 +23,17 @@ std::vector<Vec2> TakeCorners(Node& polygon) {
   return corners;
 }
 
+/// Whether the line through `from` and `to` leaves all of `points` to its left or on it.
+bool NoneToTheRight(Vec2 from, Vec2 to, std::initializer_list<Vec2> points) {
+  return std::ranges::all_of(points, [&](Vec2 point) { return Cross(to - from, point - from) >= 0; });
+}
+
+/// Whether the segment from `p` to `q` passes through the inside of a clockwise triangle.
+bool CutsThrough(Vec2 a, Vec2 b, Vec2 c, Vec2 p, Vec2 q) {
+  return !NoneToTheRight(a, b, {p, q}) && !NoneToTheRight(b, c, {p, q}) && !NoneToTheRight(c, a, {p, q}) &&
+         !NoneToTheRight(p, q, {a, b, c}) && !NoneToTheRight(q, p, {a, b, c});
+}
+
 }  // namespace
 
 void StaticMapGenerator::Describe(Fields& fields) {
@@ -84,6 +95,10 @@ bool StaticMapGenerator::IsEar(const Node& corner, std::span<const Vec2> vertice
   if (Cross(tip - before, after - tip) > 0) return false;
   for (const Node* other = corner.next->next; other != corner.prev; other = other->next) {
     if (IsInside(tip, before, after, vertices[other->index])) return false;
+  }
+  // On stairs, corners lie exactly on a triangle's edge, and the outline can pass through it with no corner inside.
+  for (const Node* from = corner.next; from != corner.prev; from = from->next) {
+    if (CutsThrough(before, tip, after, vertices[from->index], vertices[from->next->index])) return false;
   }
   return true;
 }
