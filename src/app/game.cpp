@@ -5,6 +5,7 @@
 #include "framework/economy/price.h"
 #include "framework/scheduling/frame_counter.h"
 #include "game/character/components.h"
+#include "game/debug/components.h"
 #include "game/environment/components.h"
 #include "game/run/audio/audio_manager.h"
 #include "game/run/components.h"
@@ -23,6 +24,7 @@ void SetUp() {
   RegisterCharacterComponents();
   RegisterEnvironmentComponents();
   RegisterScreenComponents();
+  RegisterDebugComponents();
 
   RunScreens::Install(std::make_unique<GameScreens>());
   Bazr::RVPrice::onVideoNotAvailable().Connect(ShowNoVideoToast);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kerflop {
+
+void RegisterDebugComponents();
+
+}  // namespace kerflop
