@@ -1,6 +1,7 @@
 #include "game/character/components.h"
 
 #include "game/character/effects/blood_generator.h"
+#include "game/character/effects/dirt_generator.h"
 #include "game/character/kits/back_bomb.h"
 #include "game/character/kits/back_missile.h"
 #include "game/character/kits/pinwheel.h"
@@ -19,7 +20,7 @@ void RegisterCharacterComponents() {
   Templates::Register<Vehicle, VehicleWithEngine, SkibidiVehicle, VehiclePart, VehiceCollision, PoseEjector,
                       PushIndicator>();
   Templates::Register<BackBomb, BackMissile, Pinwheel>();
-  Templates::Register<BloodGenerator>();
+  Templates::Register<BloodGenerator, DirtGenerator>();
 }
 
 }  // namespace kerflop

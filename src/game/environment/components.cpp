@@ -1,5 +1,8 @@
 #include "game/environment/components.h"
 
+#include "game/environment/pools/auto_de_spawn.h"
+#include "game/environment/pools/particle_des_spawn.h"
+#include "game/environment/pools/pool_manager.h"
 #include "game/environment/props_in_map_manager.h"
 #include "game/environment/teleport_gate.h"
 #include "game/environment/terrain/actice_awake_sprite.h"
@@ -17,6 +20,7 @@ void RegisterEnvironmentComponents() {
   Templates::Register<PropsInMapManager, TeleportGate>();
   Templates::Register<StaticMapGenerator, Outline, StaticMapVisualizer, PhysicsMat2DSetter, ActiceAwakeSprite>();
   Templates::Register<ThemePainter, ElementGenerator>();
+  Templates::Register<PoolManager, ParticleDesSpawn, AutoDeSpawn>();
 }
 
 }  // namespace kerflop

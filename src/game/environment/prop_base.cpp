@@ -1,5 +1,6 @@
 #include "game/environment/prop_base.h"
 
+#include "game/environment/pools/pool_manager.h"
 #include "platform/core/launch.h"
 
 namespace kerflop {
@@ -14,6 +15,6 @@ struct HazardSwitch {
 bool PropBase::isActive() { return Launch::State<HazardSwitch>().on; }
 void PropBase::ActiveProp() { Launch::State<HazardSwitch>().on = true; }
 void PropBase::StopProps() { Launch::State<HazardSwitch>().on = false; }
-void PropBase::ClearBulletAndEffectPool() {}
+void PropBase::ClearBulletAndEffectPool() { PoolManager::RemoveAllPoolobj(); }
 
 }  // namespace kerflop

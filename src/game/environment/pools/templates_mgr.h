@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+
+#include "game/environment/pools/template_info.h"
+
+namespace kerflop::inline BrimoFramework {
+
+enum class TemplateName { MeteorExplosion };
+
+/// The templates that go through the `SimplePool`, by name.
+class TemplatesMgr {
+ public:
+  TemplatesMgr();
+
+  /// Empty when the resource is missing.
+  static Ref<Node> GetTemplate(TemplateName name);
+
+ private:
+  std::map<TemplateName, TemplateInfo> dictTemplates;
+};
+
+}  // namespace kerflop::inline BrimoFramework
