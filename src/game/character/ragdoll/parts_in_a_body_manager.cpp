@@ -10,6 +10,14 @@ bool Contains(const std::vector<Ref<RigidBody>>& bodies, const Ref<RigidBody>& b
   return std::ranges::find(bodies, body) != bodies.end();
 }
 
+/// A creature's grip cannot come along, and would tear the rider back across the map.
+void CutOutsideTies(const RigidBody& body, const Node& assembly) {
+  for (const auto& joint : body.GetNode().GetAll<Joint>()) {
+    const Ref<RigidBody>& other = joint->ConnectedBody();
+    if (!other || !other->GetNode().IsAtOrBelow(assembly)) joint->SetEnabled(false);
+  }
+}
+
 }  // namespace
 
 void PartsInABodyManager::onCreate() {
@@ -54,6 +62,7 @@ void PartsInABodyManager::TranslationInTeleport(Vec2 translation) {
   const auto vehicle = GetNode().GetAbove<Vehicle>();
   const Node& assembly = vehicle ? vehicle->GetNode() : GetNode();
   const auto travellers = JointedBodies(assembly);
+  for (const auto& body : travellers) CutOutsideTies(*body, assembly);
 
   // Moving a node moves those below it, so every body is put in its place, from the top down: also one that stays.
   std::vector<std::pair<Ref<RigidBody>, Vec2>> places;
@@ -76,7 +85,8 @@ std::vector<Ref<RigidBody>> PartsInABodyManager::JointedBodies(const Node& assem
       Ref<RigidBody> near = RigidBody::AtOrAbove(joint->GetNode());
       Ref<RigidBody> far = joint->ConnectedBody();
       if (far == bodies[next]) std::swap(near, far);
-      if (near == bodies[next] && far && !Contains(bodies, far)) bodies.push_back(far);
+      const bool isInside = far && far->GetNode().IsAtOrBelow(assembly);
+      if (near == bodies[next] && isInside && !Contains(bodies, far)) bodies.push_back(far);
     }
   }
   return bodies;

@@ -19,7 +19,7 @@ class PartsInABodyManager : public Component {
 
   void FreezeCharacterJoints(float addTime);
 
-  /// Moves the ragdoll and whatever is still jointed to it. All of it keeps its velocity.
+  /// Moves the ragdoll and whatever of the vehicle is still jointed to it. All of it keeps its velocity.
   void TranslationInTeleport(Vec2 translation);
 
   std::vector<Ref<BodyPart>> childrenBodyPart;

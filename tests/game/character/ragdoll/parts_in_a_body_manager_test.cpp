@@ -98,6 +98,17 @@ TEST_F(Teleport, TakesAlongWhatIsStuckInHim) {
   EXPECT_THAT(stuck->Position(), IsNear(Limb("head").GetNode().Position(), 0.1f));
 }
 
+TEST_F(Teleport, BreaksTheGripOfWhatCannotComeAlong) {
+  Coast({0, 0});
+  Node& jaws = Spawn("RigidBody: {kinematic: true}", {.position = Limb("head").GetNode().Position3()});
+  Limb("head").GetNode().Add<HingeJoint>().SetConnectedBody(jaws.Get<RigidBody>());
+  RunSeconds(0.1f);
+  const Vec2 head = Limb("head").rb2->Position();
+  Rider().TranslationInTeleport(kJump);
+  RunSeconds(0.2f);
+  EXPECT_THAT(Limb("head").rb2->Position(), IsNear(head + kJump, 0.1f));
+}
+
 TEST_F(Teleport, TheFarGateIsLockedForHalfASecondAndThenLeadsBack) {
   PlaceGates();
   Coast({10, 0});
