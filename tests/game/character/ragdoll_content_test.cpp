@@ -8,8 +8,6 @@ namespace {
 
 class RagdollContent : public GameTest {
  protected:
-  RagdollContent() { game.firstScene = "Workshop"; }
-
   static std::vector<Ref<BodyPart>> NewLimbs() {
     return Instantiate(*Templates::Load("Characters/Ragdoll")).GetAllBelow<BodyPart>();
   }
