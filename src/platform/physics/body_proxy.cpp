@@ -166,9 +166,12 @@ void BodyProxy::ApplyMass() {
     areaInertia += piece.I;
     moment += FromBox2D(piece.center) * piece.mass;
   }
-  const Vec2 center = area > 0 ? moment / area : Vec2();
+  const Vec2 centroid = area > 0 ? moment / area : Vec2();
+  const float ownSpread = area > 0 ? areaInertia / area - Dot(centroid, centroid) : kShapelessSpread;
+  const Vec2 center = owner.centerOfMass ? *owner.centerOfMass * owner.GetNode().World().scale : centroid;
+  // Box2D takes the inertia about the body's origin.
   const float offset = Dot(center, center);
-  const float spread = area > 0 ? std::max(areaInertia / area, offset + kLeastSpread * (1 + offset)) : kShapelessSpread;
+  const float spread = offset + std::max(ownSpread, kLeastSpread * (1 + offset));
   const b2MassData data{owner.Mass(), ToBox2D(center), owner.Mass() * spread};
   body->SetMassData(&data);
 }

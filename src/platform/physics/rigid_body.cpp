@@ -111,6 +111,7 @@ void RigidBody::MoveRotation(float degrees) { motion.angleGoal = Bounded(Require
 void RigidBody::Describe(Fields& fields) {
   fields.Add("kinematic", kinematic);
   fields.Add("mass", mass);
+  fields.Add("centerOfMass", centerOfMass);
   fields.Add("gravityScale", gravityScale);
   fields.Add("linearDrag", linearDrag);
   fields.Add("angularDrag", angularDrag);

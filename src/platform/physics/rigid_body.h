@@ -109,6 +109,7 @@ class RigidBody : public Component {
   float gravityScale = 1;
   float linearDrag = 0;
   float angularDrag = 0.05f;
+  std::optional<Vec2> centerOfMass;  ///< In the node's own space. Unless given, the centre of its solid shapes.
   Surface surface;
   Motion motion;
   BodyProxy proxy{*this};

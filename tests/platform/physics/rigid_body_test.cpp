@@ -34,6 +34,12 @@ TEST_F(RigidBodies, TurnAboutTheCentreOfTheirSolidShapes) {
   EXPECT_EQ(body.Rotation(), 0);
 }
 
+TEST_F(RigidBodies, KeepTheirInertiaAboutAGivenCentreOfMass) {
+  RigidBody& body = SpawnBody("{RigidBody: {mass: 6, centerOfMass: [-1, 0]}, BoxCollider: {offset: [2, 0]}}");
+  body.AddForceAt({0, 1}, {3, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(body.AngularVelocity(), Degrees(4), 0.1f);
+}
+
 TEST_F(RigidBodies, AreShownMovingEvenlyBetweenStepsAndTrulyWithinThem) {
   RigidBody& body = SpawnBody("RigidBody: {gravityScale: 0}");
   Node& node = body.GetNode();
