@@ -1,0 +1,61 @@
+#include "framework/core/transform_utility.h"
+#include "game/character/vehicles/pose_ejector.h"
+#include "support/run_test.h"
+
+namespace kerflop {
+namespace {
+
+struct Ride {
+  std::string ID;
+  int pose;
+  std::string chassis;
+};
+
+class ShippedRides : public RunTest, public testing::WithParamInterface<Ride> {
+ protected:
+  Vehicle& Mount() {
+    Prepare("flat");
+    VehicleManager::UpdateVehicle(VehicleManager::LoadTemplate(GetParam().ID));
+    Wait(0.5f);
+    Vehicle& vehicle = *VehicleManager::currentVechicle();
+    for (int step = 0; step < GetParam().pose; ++step) vehicle.NextPushable();
+    Wait(1);
+    return vehicle;
+  }
+
+  void Wait(float seconds) {
+    RunUntil([] { return false; }, seconds);
+  }
+};
+
+TEST_P(ShippedRides, LeaveTheStartWholeAndUprightAndComeApartAtTheWall) {
+  Vehicle& vehicle = Mount();
+  const auto chassis = FindChild<RigidBody>(vehicle, GetParam().chassis);
+  Push(1);
+  Wait(0.7f);
+  EXPECT_THAT(chassis->Velocity().x, testing::AllOf(testing::Gt(33), testing::Lt(45)));
+  EXPECT_NEAR(chassis->Rotation(), 0, 5);
+  EXPECT_EQ(Score().vehiclePartBroken, 0);
+  EXPECT_TRUE(vehicle.IsVehicleEjectable());
+
+  ASSERT_TRUE(RunToTheEnd(30));
+  EXPECT_GT(Score().vehiclePartBroken, 0);
+}
+
+TEST_P(ShippedRides, ThrowTheRiderClearWhenHeEjects) {
+  Vehicle& vehicle = Mount();
+  Push(0);
+  Wait(0.6f);
+  vehicle.currentPoseEjector->Eject();
+  Wait(0.6f);
+  EXPECT_GT(Limb("vertebra_2").GetNode().Position().y, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShippedRides,
+                         testing::Values(Ride{"default", 0, "chassis"}, Ride{"default", 1, "chassis"},
+                                         Ride{"default", 2, "chassis"}, Ride{"rocketseat", 0, "Toilet"},
+                                         Ride{"bather", 0, "Toilet"}),
+                         [](const auto& test) { return test.param.ID + std::to_string(test.param.pose); });
+
+}  // namespace
+}  // namespace kerflop
