@@ -15,6 +15,9 @@ target_link_libraries(kerflop_survey PUBLIC kerflop_driver kerflop_game)
 add_executable(kerflop-survey tools/survey/main.cpp)
 target_link_libraries(kerflop-survey PRIVATE kerflop_survey CLI11::CLI11)
 
+add_executable(kerflop-previews tools/previews/main.cpp)
+target_link_libraries(kerflop-previews PRIVATE kerflop_survey)
+
 add_executable(kerflop-tests)
 kerflop_sources(kerflop-tests tests)
 target_include_directories(kerflop-tests PRIVATE tests)

@@ -4,18 +4,16 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/game.h"
 #include "game/character/skin_manager.h"
 #include "game/character/vehicles/vehicle_manager.h"
 #include "game/environment/map_manager.h"
 #include "platform/core/faults.h"
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
-#include "platform/core/temporary_folder.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/image_codec.h"
-#include "platform/resources/resources.h"
+#include "survey/bare_game.h"
 #include "survey/trial_run.h"
 
 namespace kerflop {
@@ -30,7 +28,7 @@ struct Survey {
   float stripStart = 0;
   float stripInterval = 0.6f;
   std::string view;
-  LaunchOptions options{.width = 480, .height = 270, .headless = true, .seed = 1};
+  LaunchOptions options{.width = 480, .height = 270, .seed = 1};
 };
 
 /// Sixteen pictures of a run, on one sheet.
@@ -58,19 +56,6 @@ class Strip {
 
   Bitmap sheet;
   int count = 0;
-};
-
-/// A fresh launch, so that no run depends on the one before it.
-struct BareGame {
-  explicit BareGame(LaunchOptions options) {
-    options.dataFolder = data.Path();
-    GameDefinition game = DefineGame();
-    game.firstScene = "BareRun";
-    application.emplace(std::move(options), game);
-  }
-
-  TemporaryFolder data;
-  std::optional<Application> application;
 };
 
 void SaveWholeView(const std::string& file) {
@@ -122,9 +107,6 @@ void FillInFromCatalogues(Survey& survey) {
 }
 
 int Run(Survey survey) {
-  const std::filesystem::path content = Resources::DefaultFolder();
-  survey.options.contentFolders.push_back(content.parent_path() / "tests/content");
-  survey.options.contentFolders.push_back(content);
   FillInFromCatalogues(survey);
 
   fmt::print("map      vehicle      push  score coins bones parts damage seconds   gap\n");
