@@ -68,7 +68,8 @@ std::optional<Bitmap> Rider(Application& application, const std::string& skin, c
   PrepareTrial(application, {.vehicle = vehicle});
   for (std::size_t i = 0; i < SkinManager::spriteNameMap.size(); ++i) {
     const Ref<Node> limb = VehicleManager::CurrentBody()->GetPart(SkinManager::spriteNameMap[i]);
-    limb->Get<BodyPart>()->normalSR->sprite = Sprite::Load(fmt::format("{}/{}/normal#normal_{}", SkinManager::rootPath, skin, i));
+    limb->Get<BodyPart>()->normalSR->sprite =
+        Sprite::Load(fmt::format("{}/{}/normal#normal_{}", SkinManager::rootPath, skin, i));
   }
   return CutOut(VehicleManager::currentVechicle()->GetNode());
 }
@@ -95,10 +96,15 @@ struct Kind {
 
 const Kind kKinds[] = {
     {"SkinPreviews", "Character.BodyModule.SkinList",
-     [](Application& app, const std::string& ID) { return Rider(app, ID, SkinManager::BringsOwnRide(ID) ? ID : "onfoot"); }},
-    {"VehiclePreviews", "Character.VehicleList", [](Application& app, const std::string& ID) { return Rider(app, "default", ID); }},
-    {"KitPreviews", "Character.KitList", [](Application&, const std::string& ID) { return Thing("Characters/Kits/" + ID); }},
-    {"PropPreviews", "Environment.PropList", [](Application&, const std::string& ID) { return Thing("Environment/Props/" + ID); }},
+     [](Application& app, const std::string& ID) {
+       return Rider(app, ID, SkinManager::BringsOwnRide(ID) ? ID : "onfoot");
+     }},
+    {"VehiclePreviews", "Character.VehicleList",
+     [](Application& app, const std::string& ID) { return Rider(app, "default", ID); }},
+    {"KitPreviews", "Character.KitList",
+     [](Application&, const std::string& ID) { return Thing("Characters/Kits/" + ID); }},
+    {"PropPreviews", "Environment.PropList",
+     [](Application&, const std::string& ID) { return Thing("Environment/Props/" + ID); }},
     {"MapPreviews", "Environment.MapList", Map},
 };
 

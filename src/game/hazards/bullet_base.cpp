@@ -32,7 +32,9 @@ void BulletBase::onTrigger(Collider& other) {
   if (!std::exchange(onHit, true)) OnBulletHit(other);
 }
 
-bool BulletBase::ReachImpactCondition(const Collider& collider) const { return static_cast<bool>(collider.Get<BodyPart>()); }
+bool BulletBase::ReachImpactCondition(const Collider& collider) const {
+  return static_cast<bool>(collider.Get<BodyPart>());
+}
 
 void BulletBase::OnBulletHit(Collider& collider) {
   if (const auto limb = collider.Get<BodyPart>()) {
@@ -51,6 +53,8 @@ void BulletBase::StrikeLimb(BodyPart& limb) const {
   Strike(limb, DirectionBetween(GetNode(), limb.GetNode()) * forceToCharacter, dameScore);
 }
 
-Vec2 BulletBase::PointOfImpact(const Collider& collider) const { return collider.Bounds().ClosestPoint(GetNode().Position()); }
+Vec2 BulletBase::PointOfImpact(const Collider& collider) const {
+  return collider.Bounds().ClosestPoint(GetNode().Position());
+}
 
 }  // namespace kerflop

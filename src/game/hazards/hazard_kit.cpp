@@ -36,7 +36,9 @@ void Strike(BodyPart& limb, Vec2 impulse, float dame) {
   limb.AddDameFromProps(dame);
 }
 
-void TurnTowards(Node& node, float degrees, float share) { node.SetRotation(LerpAngle(node.Rotation(), degrees, share)); }
+void TurnTowards(Node& node, float degrees, float share) {
+  node.SetRotation(LerpAngle(node.Rotation(), degrees, share));
+}
 
 float AngleToPointAt(const Node& node, Vec2 target) { return Supporter::ZRotate(target - node.Position()) + 90; }
 

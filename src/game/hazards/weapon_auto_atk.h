@@ -7,8 +7,8 @@
 
 namespace kerflop {
 
-/// A weapon that turns to the rider while he is in range, and fires pooled bullets at him. Each kind overrides the steps
-/// in which it differs.
+/// A weapon that turns to the rider while he is in range, and fires pooled bullets at him. Each kind overrides the
+/// steps in which it differs.
 class WeaponAutoAtk : public PropBase {
  public:
   void Describe(Fields& fields) override;

@@ -1,0 +1,168 @@
+#include <set>
+
+#include "game/character/ragdoll/parts_in_a_body_manager.h"
+#include "platform/physics/contact.h"
+#include "platform/scene/scenes.h"
+#include "support/hazard_test.h"
+
+namespace kerflop {
+namespace {
+
+enum Effect { kDamage, kImpulse, kFire, kFreeze, kHole, kGrab, kTeleport, kBlow };
+enum Timing { kWaitsForTheSwitch, kActsAnyTime };
+
+struct Hazard {
+  const char* prop;
+  Vec2 offset;  ///< From the rider's feet.
+  std::set<Effect> effects;
+  Timing timing = kWaitsForTheSwitch;
+  Vec2 riderVelocity{};  ///< For a hazard that has to be run into.
+};
+
+// clang-format off
+const Hazard kHazards[] = {
+    // Guns
+
+    // Bows
+
+    // Beams and drones
+
+    // Launchers
+
+    // Explosives, glass and meteors
+
+    // Traps
+
+    // Creatures
+};
+// clang-format on
+
+/// Notices a limb being touched by anything but the map.
+class BlowSpy : public Component {
+ public:
+  bool struck = false;
+
+ private:
+  void onContact(const Contact& contact) override {
+    struck |= !contact.other.GetNode().IsAtOrBelow(*MapManager::currentMap());
+  }
+};
+
+/// Watches the rider from frame to frame for what hazards do to him.
+class Witness {
+ public:
+  Witness() {
+    for (const auto& limb : limbs) spies.emplace_back(limb->GetNode().Add<BlowSpy>());
+  }
+
+  void Look() {
+    constexpr float kFasterThanHeFalls = 14;
+    constexpr float kFartherThanHeFlies = 4;
+    const Vec2 center = body->GetTransformCenter()->Position();
+    Note(kDamage, KerflopManager::instance()->characterStatistics()->dameFromProps > 0);
+    Note(kFreeze, limbs[0]->myParentManager->remainTimeFreeze > 0);
+    Note(kGrab, JointCount() > jointsAtFirst);
+    Note(kTeleport, Distance(center, std::exchange(lastCenter, center)) > kFartherThanHeFlies);
+    Note(kHole, !seen.contains(kHole) && seen.contains(kDamage) && SolidPixels() < pixelsAtFirst);
+    for (const auto& spy : spies) Note(kBlow, spy->struck);
+    for (const auto& limb : limbs) {
+      Note(kImpulse, Length(limb->rb2->Velocity()) > ownSpeed + kFasterThanHeFalls);
+      Note(kFire, limb->GetNode().Find("FireOnCharacter")->IsActive());
+    }
+  }
+
+  void Throw(Vec2 velocity) {
+    ownSpeed = Length(velocity);
+    for (const auto& limb : limbs) limb->rb2->SetVelocity(velocity);
+  }
+
+  std::set<Effect> seen;
+
+ private:
+  void Note(Effect effect, bool happens) {
+    if (happens) seen.insert(effect);
+  }
+
+  std::size_t JointCount() const { return body->sceneObject->GetAllBelow<Joint>().size(); }
+
+  int SolidPixels() const {
+    int count = 0;
+    for (const auto& limb : limbs) {
+      const Texture& skin = *limb->normalSR->sprite->GetTexture();
+      for (int i = 0; i < skin.Width() * skin.Height(); ++i)
+        count += skin.GetPixel(i % skin.Width(), i / skin.Width()).a > 0;
+    }
+    return count;
+  }
+
+  Ref<Body> body = VehicleManager::CurrentBody();
+  std::vector<Ref<BodyPart>> limbs = body->sceneObject->GetAllBelow<BodyPart>();
+  std::vector<Ref<BlowSpy>> spies;
+  Vec2 lastCenter = body->GetTransformCenter()->Position();
+  std::size_t jointsAtFirst = JointCount();
+  int pixelsAtFirst = SolidPixels();
+  float ownSpeed = 0;
+};
+
+class EveryHazard : public HazardTest, public testing::WithParamInterface<Hazard> {
+ protected:
+  enum class Switch { Off, On };
+
+  void SetHazardBesideRider() {
+    Place(GetParam().prop, GetParam().offset);
+    RunSeconds(0.1f);
+  }
+
+  /// Lets the rider go, and watches until the hazard has had all its effects, or for a few seconds.
+  std::set<Effect> Watch(Switch hazards) {
+    Witness witness;
+    Manager().Push(0);
+    witness.Throw(GetParam().riderVelocity);
+    if (hazards == Switch::On) PropBase::ActiveProp();
+    RunUntil(
+        [&] {
+          if (!VehicleManager::CurrentBody()) return true;
+          witness.Look();
+          return std::ranges::includes(witness.seen, GetParam().effects);
+        },
+        hazards == Switch::On ? 10 : 3);
+    return witness.seen;
+  }
+};
+
+TEST_P(EveryHazard, HasItsEffectAndOnlyWhenItShould) {
+  if (GetParam().timing == kWaitsForTheSwitch) {
+    SetHazardBesideRider();
+    const std::set<Effect> early = Watch(Switch::Off);
+    for (const Effect effect : GetParam().effects) EXPECT_FALSE(early.contains(effect)) << "effect " << effect;
+    PropsInMapManager::instance()->ClearPropInMap();
+    Prepare("flat", "dummy");
+  }
+  SetHazardBesideRider();
+  EXPECT_THAT(Watch(Switch::On), testing::IsSupersetOf(GetParam().effects));
+}
+
+TEST_P(EveryHazard, LeavesNothingBehindHoweverTheRunEnds) {
+  const std::function<void()> endings[] = {
+      [] { PropsInMapManager::instance()->ClearPropInMap(); },  // The reset button
+      [] { Manager().CompleteKerflop(); },
+      [] { Scenes::Load("BareRun"); },
+  };
+  for (const auto& end : endings) {
+    SetHazardBesideRider();
+    Watch(Switch::On);
+    end();
+    Prepare("flat", "dummy");
+
+    Witness witness;
+    Push(0);
+    RunUntil([&] { return witness.Look(), false; }, 2);
+    EXPECT_THAT(witness.seen, testing::IsEmpty()) << "ending " << &end - endings;
+    Prepare("flat", "dummy");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryHazard, testing::ValuesIn(kHazards), [](const auto& info) { return info.param.prop; });
+
+}  // namespace
+}  // namespace kerflop
