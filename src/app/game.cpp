@@ -7,6 +7,7 @@
 #include "game/character/components.h"
 #include "game/debug/components.h"
 #include "game/environment/components.h"
+#include "game/hazards/components.h"
 #include "game/run/audio/audio_manager.h"
 #include "game/run/components.h"
 #include "game/run/progress/game_starter.h"
@@ -23,6 +24,7 @@ void SetUp() {
   RegisterRunComponents();
   RegisterCharacterComponents();
   RegisterEnvironmentComponents();
+  RegisterHazardComponents();
   RegisterScreenComponents();
   RegisterDebugComponents();
 

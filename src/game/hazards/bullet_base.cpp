@@ -2,7 +2,6 @@
 
 #include "framework/core/transform_utility.h"
 #include "game/character/effects/blood_generator.h"
-#include "game/environment/pools/pool_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/render/effects/trail_renderer.h"
 
@@ -45,6 +44,10 @@ void BulletBase::OnBulletHit(Collider& collider) {
     CreateHitEffect();
   }
   DisableBullet();
+}
+
+void BulletBase::CreateHitEffect() {
+  if (hitEffect) PoolManager::SpawnAt(*hitEffect, GetNode().Position());
 }
 
 void BulletBase::DisableBullet() { PoolManager::Despawn(GetNode(), false); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/environment/pools/pool_manager.h"
 #include "game/hazards/hazard_kit.h"
 
 namespace kerflop {
@@ -26,7 +27,7 @@ class BulletBase : public Component {
 
   /// A limb is shoved, damaged, holed and bloodied; anything else gets the hit effect.
   virtual void OnBulletHit(Collider& collider);
-  virtual void CreateHitEffect() {}
+  virtual void CreateHitEffect();
   virtual void DisableBullet();
 
   /// Shoves the limb away from the bullet, and damages it.
@@ -38,6 +39,7 @@ class BulletBase : public Component {
   float dameScore = 0;
   float forceToCharacter = 0;
   float lifeTime = 1;
+  std::optional<PoolManager::TemplateName> hitEffect;
   Ref<TrailRenderer> trail;
   bool onHit = false;
   float enableTime = 0;

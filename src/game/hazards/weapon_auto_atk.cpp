@@ -72,6 +72,11 @@ void WeaponAutoAtk::Shoot() {
   if (bulletSpawn) LaunchBulletFrom(*bulletSpawn);
 }
 
+Ref<Node> WeaponAutoAtk::GetBulletFromPool() {
+  const auto pools = PoolManager::instance();
+  return pools && ammunition ? PoolManager::Spawn(pools->GetTemplates(*ammunition)) : nullptr;
+}
+
 void WeaponAutoAtk::LaunchBulletFrom(const Node& muzzle) {
   const Ref<Node> bullet = direction ? GetBulletFromPool() : nullptr;
   if (!bullet) return;

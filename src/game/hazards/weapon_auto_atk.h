@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/environment/pools/pool_manager.h"
 #include "game/environment/prop_base.h"
 #include "game/hazards/hazard_kit.h"
 
@@ -37,8 +38,8 @@ class WeaponAutoAtk : public PropBase {
   virtual void PlayShootAudio() { PlayIfSoundOn(shootAudioSource); }
   virtual void OnOutBullet() {}
 
-  /// With none to give, the weapon fires nothing.
-  virtual Ref<Node> GetBulletFromPool() { return {}; }
+  /// One of `ammunition`. With none to give, the weapon fires nothing.
+  virtual Ref<Node> GetBulletFromPool();
 
   /// Sends the next bullet from `muzzle` along the firing direction.
   void LaunchBulletFrom(const Node& muzzle);
@@ -55,6 +56,7 @@ class WeaponAutoAtk : public PropBase {
   float countdown = 0.5f;   ///< Between shots.
   float attackRadius = 20;
 
+  std::optional<PoolManager::TemplateName> ammunition;
   int bulletCount = 10;
   bool inAttackArea = false;
   float timeToNextShoot = 0;

@@ -22,6 +22,7 @@ struct Hazard {
 // clang-format off
 const Hazard kHazards[] = {
     // Guns
+    {"pistol", {6, 3}, {kDamage, kHole}},
 
     // Bows
 

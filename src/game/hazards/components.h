@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kerflop {
+
+void RegisterHazardComponents();
+
+}  // namespace kerflop
