@@ -65,7 +65,7 @@ std::optional<Bitmap> CutOut(const Node& subject) {
 
 // The limbs show the sheet itself, which is sharper than the copies that they play with.
 std::optional<Bitmap> Rider(Application& application, const std::string& skin, const std::string& vehicle) {
-  PrepareTrial(application, {.vehicle = vehicle});
+  PrepareTrial(application, {.map = "flat", .vehicle = vehicle});
   for (std::size_t i = 0; i < SkinManager::spriteNameMap.size(); ++i) {
     const Ref<Node> limb = VehicleManager::CurrentBody()->GetPart(SkinManager::spriteNameMap[i]);
     limb->Get<BodyPart>()->normalSR->sprite =
