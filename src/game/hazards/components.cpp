@@ -1,5 +1,10 @@
 #include "game/hazards/components.h"
 
+#include "game/hazards/creatures/boxy_boo.h"
+#include "game/hazards/creatures/boxy_monster.h"
+#include "game/hazards/creatures/monster_box.h"
+#include "game/hazards/creatures/robot_boom.h"
+#include "game/hazards/creatures/tether.h"
 #include "game/hazards/prop_ghost.h"
 #include "platform/scene/templates.h"
 
@@ -21,6 +26,7 @@ void RegisterHazardComponents() {
   // Traps
 
   // Creatures
+  Templates::Register<BoxyBoo, BoxyMonster, RobotBoom, MonsterBox, Tether>();
 }
 
 }  // namespace kerflop

@@ -35,6 +35,9 @@ const Hazard kHazards[] = {
     // Traps
 
     // Creatures
+    {"grabber", {7, 2}, {kGrab}},
+    {"charger", {10, 2}, {kBlow, kImpulse}},
+    {"walkingbomb", {9, 1.5}, {kDamage, kImpulse}},
 };
 // clang-format on
 

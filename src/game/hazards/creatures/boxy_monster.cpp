@@ -1,0 +1,41 @@
+#include "game/hazards/creatures/boxy_monster.h"
+
+#include "game/hazards/hazard_kit.h"
+#include "platform/physics/contact.h"
+#include "platform/scene/fields.h"
+
+namespace kerflop {
+
+void BoxyMonster::Describe(Fields& fields) {
+  fields.Add("speed", speed);
+  fields.Add("chargeDistance", chargeDistance);
+  fields.Add("attackDelay", attackDelay);
+  fields.Add("obstacleMask", obstacleMask);
+  fields.Add("rb", rb);
+}
+
+void BoxyMonster::onFrame() {
+  const auto target = FindTarget();
+  if (!isActive() || !target) return;
+  if (isAttacking) {
+    attackTimer -= Time::Delta();
+    if (attackTimer <= 0) EndDash();
+    return;
+  }
+  const Vec2 toTarget = *target - GetNode().Position();
+  isAttacking = Length(toTarget) <= chargeDistance;
+  rb->SetVelocity(isAttacking ? Normalized(toTarget) * speed : Vec2());
+}
+
+void BoxyMonster::onContact(const Contact& contact) {
+  if (!obstacleMask.Contains(contact.other.GetNode().Layer())) return;
+  rb->SetVelocity({});
+  EndDash();
+}
+
+void BoxyMonster::EndDash() {
+  isAttacking = false;
+  attackTimer = attackDelay;
+}
+
+}  // namespace kerflop

@@ -1,0 +1,67 @@
+#include "game/hazards/creatures/monster_box.h"
+#include "support/hazard_test.h"
+
+namespace kerflop {
+namespace {
+
+class Creatures : public HazardTest {
+ protected:
+  static bool IsRiderHeld() {
+    constexpr std::size_t kOwnJoints = 13;
+    return VehicleManager::CurrentBody()->sceneObject->GetAllBelow<Joint>().size() > kOwnJoints;
+  }
+};
+
+TEST_F(Creatures, TheGrabberDragsTheRiderHomeLetsGoAndRestsThreeSeconds) {
+  const Node& grabber = Place("grabber", {12, 3});
+  const Node& head = *grabber.Find("head");
+  Push(0);
+  ASSERT_TRUE(RunUntil(IsRiderHeld, 2));
+  ASSERT_TRUE(RunUntil([] { return !IsRiderHeld(); }, 3));
+  EXPECT_LT(Distance(Limb("vertebra_2").GetNode().Position(), grabber.Position()), 4);
+
+  for (const auto& [name, limb] : VehicleManager::CurrentBody()->parts) limb->rb2->SetVelocity({});
+  const float letGo = Time::Now();
+  const Vec2 home = head.Position();
+  ASSERT_TRUE(RunUntil([&] { return head.Position() != home; }));
+  EXPECT_NEAR(Time::Now() - letGo, 3, 0.05f);
+}
+
+TEST_F(Creatures, NoneStirsWhileTheRiderIsOutOfReach) {
+  const Node* const waiting[] = {Place("grabber", {-21, 2}).Find("head").Get(), &Place("charger", {17, 8}),
+                                 &Place("walkingbomb", {27, 1.7f})};
+  std::vector<float> places;
+  for (const Node* node : waiting) places.push_back(node->Position().x);
+  Push(0);
+  RunSeconds(0.4f);
+  for (std::size_t i = 0; i < places.size(); ++i) EXPECT_NEAR(waiting[i]->Position().x, places[i], 0.01f) << i;
+}
+
+TEST_F(Creatures, TheWalkingBombDamagesOneLimbAndIsGone) {
+  const Node& bomb = Place("walkingbomb", {-10, 1.7f});
+  Push(0);
+  ASSERT_TRUE(RunUntil([&] { return !bomb.IsActive(); }, 4));
+  EXPECT_EQ(Score().dameFromProps, 50);
+}
+
+TEST_F(Creatures, TheWalkingBombStopsAtAnEdge) {
+  Spawn("{layer: StaticEnvAsset, tag: Wall, position: [13, 6], BoxCollider: {size: [10, 1]}}");
+  const Node& bomb = Place("walkingbomb", {16, 8.3f});
+  Push(0);
+  RunSeconds(3);
+  EXPECT_NEAR(bomb.Position().x, 8.7f, 1);
+  EXPECT_GT(bomb.Position().y, 7);
+}
+
+TEST_F(Creatures, TheMonsterBoxBitesOnlyOnceItsOwnSwitchIsOn) {
+  const Node& box = Instantiate(*Templates::Load("Environment/Hazards/MonsterBox"), {.position = Vec3(5, 1.5f, 0)});
+  const auto isBitten = [&] { return VehicleManager::currentVechicle()->GetNode().IsAtOrBelow(box); };
+  PropBase::ActiveProp();
+  EXPECT_FALSE(RunUntil(isBitten, 5));
+  MonsterBox::isActive() = true;
+  EXPECT_TRUE(RunUntil(isBitten, 20));
+  EXPECT_TRUE(IsRiderHeld());
+}
+
+}  // namespace
+}  // namespace kerflop
