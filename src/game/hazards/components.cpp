@@ -6,6 +6,17 @@
 #include "game/hazards/creatures/robot_boom.h"
 #include "game/hazards/creatures/tether.h"
 #include "game/hazards/prop_ghost.h"
+#include "game/hazards/traps/fist.h"
+#include "game/hazards/traps/guillotine.h"
+#include "game/hazards/traps/rotating_obstacle.h"
+#include "game/hazards/traps/saw.h"
+#include "game/hazards/traps/saw_blade.h"
+#include "game/hazards/traps/scissors.h"
+#include "game/hazards/traps/set_rotation_on_start.h"
+#include "game/hazards/traps/sliding_block.h"
+#include "game/hazards/traps/spike_trap.h"
+#include "game/hazards/traps/swinging_obstacle.h"
+#include "game/hazards/traps/tire_spikes.h"
 #include "platform/scene/templates.h"
 
 namespace kerflop {
@@ -24,6 +35,8 @@ void RegisterHazardComponents() {
   // Explosives, glass and meteors
 
   // Traps
+  Templates::Register<Fist, Guillotine, RotatingObstacle, Saw, SawBlade, Scissors, SetRotationOnStart, SlidingBlock,
+                      SpikeTrap, SwingingObstacle, TireSpikes>();
 
   // Creatures
   Templates::Register<BoxyBoo, BoxyMonster, RobotBoom, MonsterBox, Tether>();

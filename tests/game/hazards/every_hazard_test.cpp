@@ -33,6 +33,18 @@ const Hazard kHazards[] = {
     // Explosives, glass and meteors
 
     // Traps
+    {"fist", {3.5, 1.5}, {kBlow}, kActsAnyTime, {8, 16}},
+    {"saw", {3, 2}, {kDamage}, kActsAnyTime, {10, 0}},
+    {"spinner", {3.6, 3}, {kBlow}, kActsAnyTime, {6, 0}},
+    {"pendulum", {6.5, 3.5}, {kDamage}, kActsAnyTime, {10, 0}},
+    {"spiketrap", {0, -0.7}, {kDamage}},
+    {"guillotine", {0, 3.5}, {kDamage}, kActsAnyTime},
+    {"scissors", {-3.5, 2.5}, {kDamage}, kActsAnyTime, {-10, 0}},
+    {"sawblade", {4, 2}, {kDamage}, kActsAnyTime, {10, 0}},
+    {"crusher", {0, 4.5}, {kBlow}, kActsAnyTime},
+    {"spikebridge", {4, 0.5}, {kDamage}, kActsAnyTime, {6, 8}},
+    {"bonfire", {3, 1.5}, {kFire}, kActsAnyTime, {10, 0}},
+    {"portals", {6, 5}, {kTeleport}, kWaitsForTheSwitch, {10, 0}},
 
     // Creatures
     {"grabber", {7, 2}, {kGrab}},

@@ -1,0 +1,43 @@
+#include "game/hazards/traps/fist.h"
+
+#include "framework/core/transform_utility.h"
+#include "framework/scheduling/lwatcher.h"
+#include "game/character/ragdoll/body_part.h"
+#include "platform/core/clock.h"
+#include "platform/physics/collider.h"
+
+namespace kerflop {
+
+void Fist::onStart() {
+  spring = FindChild(*this, "Spring");
+  hook = FindChild(*this, "GloveHook");
+  glove = FindChild<RigidBody>(*this, "Glove");
+  spring->SetLocalScale({1, s});
+  glove->SetPosition(hook->Position());
+}
+
+void Fist::onTrigger(Collider& other) {
+  if (hitting || !other.Get<BodyPart>()) return;
+  const std::string& limb = other.GetNode().name;
+  if (!limb.starts_with("vertebra") && !limb.ends_with("thigh")) return;
+  hitting = true;
+  d = speed;
+}
+
+void Fist::onFrame() {
+  if (!hitting) return;
+  if (s > 1) d = -speed;
+  s += d * Time::Delta();
+  if (s < orgS) {
+    s = orgS;
+    hitting = false;
+  }
+  UpdateS();
+}
+
+void Fist::UpdateS() {
+  spring->SetLocalScale({1, s});
+  LWatcher::ScheduleNextFrame({*this, [this] { glove->MovePosition(hook->Position()); }});
+}
+
+}  // namespace kerflop
