@@ -5,6 +5,17 @@
 #include "game/hazards/creatures/monster_box.h"
 #include "game/hazards/creatures/robot_boom.h"
 #include "game/hazards/creatures/tether.h"
+#include "game/hazards/guns/acid_weapon_bullet.h"
+#include "game/hazards/guns/ak47m.h"
+#include "game/hazards/guns/cannon.h"
+#include "game/hazards/guns/cannon_bullet.h"
+#include "game/hazards/guns/ceiling_turret.h"
+#include "game/hazards/guns/fire_gun.h"
+#include "game/hazards/guns/ice_gun_bullet.h"
+#include "game/hazards/guns/machine_gun.h"
+#include "game/hazards/guns/pistol_gun.h"
+#include "game/hazards/guns/slugs.h"
+#include "game/hazards/guns/squirt_guns.h"
 #include "game/hazards/prop_ghost.h"
 #include "game/hazards/traps/fist.h"
 #include "game/hazards/traps/guillotine.h"
@@ -25,6 +36,9 @@ void RegisterHazardComponents() {
   Templates::Register<PropGhost>();
 
   // Guns
+  Templates::Register<PistolGun, Ak47M, MachineGun, CeilingTurret, Cannon, AcidWeapon, IceGun, FireGun>();
+  Templates::Register<PistolGunBullet, Ak47MBullet, MachineGunBullet, CeilingTurretBullet>();
+  Templates::Register<CannonBullet, AcidWeaponBullet, IceGunBullet>();
 
   // Bows
 

@@ -37,7 +37,7 @@ void WeaponAutoAtk::InitComponent() {
 
 void WeaponAutoAtk::InitInformation() { timeToNextShoot *= Random::Range(1.0f, 1.5f); }
 
-void WeaponAutoAtk::InitAudio() { reloadAudioClip = AudioClip::Load("QuilloAudio/Reload"); }
+void WeaponAutoAtk::InitAudio() { reloadAudioClip = AudioClip::Load(kReloadSound); }
 
 void WeaponAutoAtk::onFrame() {
   ++frame;

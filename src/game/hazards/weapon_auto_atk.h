@@ -19,6 +19,7 @@ class WeaponAutoAtk : public PropBase {
  protected:
   static constexpr int kUnlimited = std::numeric_limits<int>::max();
   static constexpr float kNever = std::numeric_limits<float>::max();
+  static constexpr std::string_view kReloadSound = "QuilloAudio/Reload";
 
   void onCreate() override;
   void onFrame() override;

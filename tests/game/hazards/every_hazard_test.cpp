@@ -23,6 +23,13 @@ struct Hazard {
 const Hazard kHazards[] = {
     // Guns
     {"pistol", {6, 3}, {kDamage, kHole}},
+    {"rifle", {-7, 3}, {kDamage, kHole}},
+    {"machinegun", {8, 3}, {kDamage, kHole}},
+    {"turret", {2, 8}, {kDamage, kHole}},
+    {"cannon", {8, 3}, {kDamage}},
+    {"acidgun", {7, 3}, {kDamage, kImpulse}},
+    {"icegun", {7, 3}, {kDamage, kFreeze}},
+    {"flamer", {5, 3}, {kDamage, kFire}},
 
     // Bows
 
