@@ -1,5 +1,12 @@
 #include "game/hazards/components.h"
 
+#include "game/hazards/beams/lab_ceiling_turret.h"
+#include "game/hazards/beams/laser_weapon.h"
+#include "game/hazards/beams/laser_weapon2.h"
+#include "game/hazards/beams/tesla_coil_weapon.h"
+#include "game/hazards/bows/bow.h"
+#include "game/hazards/bows/fire_arrow.h"
+#include "game/hazards/bows/ice_arrow.h"
 #include "game/hazards/creatures/boxy_boo.h"
 #include "game/hazards/creatures/boxy_monster.h"
 #include "game/hazards/creatures/monster_box.h"
@@ -41,8 +48,10 @@ void RegisterHazardComponents() {
   Templates::Register<CannonBullet, AcidWeaponBullet, IceGunBullet>();
 
   // Bows
+  Templates::Register<Bow, FireBow, IceBow, Bow1, Arrow, FireArrow, IceArrow>();
 
   // Beams and drones
+  Templates::Register<LaserWeapon, LaserWeapon2, LabCeilingTurret, Sinewave, TeslaCoilWeapon>();
 
   // Launchers
 

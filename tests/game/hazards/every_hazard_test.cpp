@@ -32,8 +32,15 @@ const Hazard kHazards[] = {
     {"flamer", {5, 3}, {kDamage, kFire}},
 
     // Bows
+    {"bow", {8, 4}, {kDamage}},
+    {"firebow", {8, 4}, {kDamage, kFire}},
+    {"icebow", {8, 4}, {kDamage, kFreeze}},
 
     // Beams and drones
+    {"laser", {8, 4}, {kDamage}},
+    {"pulselaser", {8, 4}, {kDamage}},
+    {"labturret", {8, 4}, {kDamage}},
+    {"tesla", {8, 4}, {kDamage, kImpulse}},
 
     // Launchers
 
