@@ -1,8 +1,13 @@
 #include "game/environment/components.h"
 
+#include "game/environment/effects/blood_with_ground.h"
+#include "game/environment/effects/particle_suriken.h"
+#include "game/environment/effects/shuriken_auto_des.h"
+#include "game/environment/fixed_layer_part.h"
 #include "game/environment/pools/auto_de_spawn.h"
 #include "game/environment/pools/particle_des_spawn.h"
 #include "game/environment/pools/pool_manager.h"
+#include "game/environment/prop_in_map.h"
 #include "game/environment/props_in_map_manager.h"
 #include "game/environment/teleport_gate.h"
 #include "game/environment/terrain/actice_awake_sprite.h"
@@ -21,6 +26,7 @@ void RegisterEnvironmentComponents() {
   Templates::Register<StaticMapGenerator, Outline, StaticMapVisualizer, PhysicsMat2DSetter, ActiceAwakeSprite>();
   Templates::Register<ThemePainter, ElementGenerator>();
   Templates::Register<PoolManager, ParticleDesSpawn, AutoDeSpawn>();
+  Templates::Register<PropInMap, FixedLayerPart, BloodWithGround, ShurikenAutoDes, ParticleSuriken>();
 }
 
 }  // namespace kerflop

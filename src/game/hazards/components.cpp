@@ -12,6 +12,16 @@
 #include "game/hazards/creatures/monster_box.h"
 #include "game/hazards/creatures/robot_boom.h"
 #include "game/hazards/creatures/tether.h"
+#include "game/hazards/explosives/glass.h"
+#include "game/hazards/explosives/meteor.h"
+#include "game/hazards/explosives/meteor_zone.h"
+#include "game/hazards/explosives/pile_of_brick.h"
+#include "game/hazards/explosives/quillo_tnt.h"
+#include "game/hazards/explosives/release_by_collision.h"
+#include "game/hazards/explosives/shards_glass.h"
+#include "game/hazards/explosives/tnt.h"
+#include "game/hazards/explosives/tnt_in_demo_map.h"
+#include "game/hazards/explosives/tnt_rain.h"
 #include "game/hazards/guns/acid_weapon_bullet.h"
 #include "game/hazards/guns/ak47m.h"
 #include "game/hazards/guns/cannon.h"
@@ -56,6 +66,8 @@ void RegisterHazardComponents() {
   // Launchers
 
   // Explosives, glass and meteors
+  Templates::Register<TNT, TntInDemoMap, QuilloTNT, TntRain, ReleaseByCollision, PileOfBrick>();
+  Templates::Register<Glass, ShardsGlass, MeteorZone, Meteor>();
 
   // Traps
   Templates::Register<Fist, Guillotine, RotatingObstacle, Saw, SawBlade, Scissors, SetRotationOnStart, SlidingBlock,

@@ -45,6 +45,13 @@ const Hazard kHazards[] = {
     // Launchers
 
     // Explosives, glass and meteors
+    {"tnt", {3, 2}, {kDamage, kImpulse}, kWaitsForTheSwitch, {10, 0}},
+    {"tripletnt", {4, 2}, {kDamage, kImpulse}, kWaitsForTheSwitch, {10, 0}},
+    {"barrel", {3, 2}, {kBlow, kImpulse}, kActsAnyTime, {15, 0}},
+    {"tntrain", {0, 12}, {kImpulse}, kActsAnyTime},
+    {"bricks", {4, 2.2f}, {kBlow}, kActsAnyTime, {10, 0}},
+    {"glass", {3, 2.6f}, {kDamage}, kActsAnyTime, {20, 0}},
+    {"meteors", {3, 12}, {kBlow}, kActsAnyTime},
 
     // Traps
     {"fist", {3.5, 1.5}, {kBlow}, kActsAnyTime, {8, 16}},

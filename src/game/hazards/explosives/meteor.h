@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/environment/pools/simple_pool.h"
+#include "game/environment/pools/templates_mgr.h"
+
+namespace kerflop {
+
+/// A rock that bursts on the first thing that it meets, and then waits in its zone's pool. Only the blow itself hurts.
+class Meteor : public Component {
+  void onEnable() override { onceTrigger = false; }
+
+  void onContact(const Contact&) override {
+    if (!std::exchange(onceTrigger, true))
+      SimplePool::Spawn(TemplatesMgr::GetTemplate(TemplateName::MeteorExplosion), GetNode().Position3());
+    GetNode().SetActive(false);
+  }
+
+  bool onceTrigger = false;
+};
+
+}  // namespace kerflop
