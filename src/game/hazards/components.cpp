@@ -12,6 +12,9 @@
 #include "game/hazards/creatures/monster_box.h"
 #include "game/hazards/creatures/robot_boom.h"
 #include "game/hazards/creatures/tether.h"
+#include "game/hazards/drones/drone.h"
+#include "game/hazards/drones/drone_bullet.h"
+#include "game/hazards/drones/drone_follow.h"
 #include "game/hazards/explosives/glass.h"
 #include "game/hazards/explosives/meteor.h"
 #include "game/hazards/explosives/meteor_zone.h"
@@ -33,6 +36,12 @@
 #include "game/hazards/guns/pistol_gun.h"
 #include "game/hazards/guns/slugs.h"
 #include "game/hazards/guns/squirt_guns.h"
+#include "game/hazards/launchers/catapult.h"
+#include "game/hazards/launchers/catapult_bullet.h"
+#include "game/hazards/launchers/firework_rocket.h"
+#include "game/hazards/launchers/launch_base.h"
+#include "game/hazards/launchers/missile.h"
+#include "game/hazards/launchers/warhead_launcher.h"
 #include "game/hazards/prop_ghost.h"
 #include "game/hazards/traps/fist.h"
 #include "game/hazards/traps/guillotine.h"
@@ -62,8 +71,11 @@ void RegisterHazardComponents() {
 
   // Beams and drones
   Templates::Register<LaserWeapon, LaserWeapon2, LabCeilingTurret, Sinewave, TeslaCoilWeapon>();
+  Templates::Register<DroneFollow, DroneBullet, Drone>();
 
   // Launchers
+  Templates::Register<Catapult, CatapultBullet, FireworkRocket, LaunchBase, Missile>();
+  Templates::Register<MissileProp, MissileBullet, JetPlaneBase, JetPlaneBullet>();
 
   // Explosives, glass and meteors
   Templates::Register<TNT, TntInDemoMap, QuilloTNT, TntRain, ReleaseByCollision, PileOfBrick>();

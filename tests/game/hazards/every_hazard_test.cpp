@@ -41,8 +41,14 @@ const Hazard kHazards[] = {
     {"pulselaser", {8, 4}, {kDamage}},
     {"labturret", {8, 4}, {kDamage}},
     {"tesla", {8, 4}, {kDamage, kImpulse}},
+    {"drone", {5, 2}, {kDamage, kHole}},
 
     // Launchers
+    {"catapult", {-10, 2}, {kDamage, kImpulse}},
+    {"firework", {2.5, 2}, {kBlow}, kActsAnyTime, {10, 0}},
+    {"launchpad", {2, 1.5}, {kImpulse}, kActsAnyTime},
+    {"homingmissile", {10, 4}, {kDamage, kImpulse}},
+    {"jet", {-12, 5}, {kDamage, kImpulse}},
 
     // Explosives, glass and meteors
     {"tnt", {3, 2}, {kDamage, kImpulse}, kWaitsForTheSwitch, {10, 0}},

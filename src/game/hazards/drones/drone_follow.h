@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/hazards/drones/drone_base.h"
+
+namespace kerflop {
+
+/// A drone that takes off, chases the rider, and empties clip after clip into him.
+class DroneFollow : public DroneBase {
+ public:
+  int BulletsLeft() const { return remainBullet; }
+
+ private:
+  static constexpr int bulletCount = 20;
+
+  void onCreate() override;
+
+  void TriggerByPlayer() override;
+  void MoveToAttackPosition() override;
+  void Shoot() override;
+  bool CanShoot() const override { return remainBullet > 0; }
+
+  Ref<Node> GetBulletPool() const;
+  Routine Reloading();
+
+  Ref<Node> spawnBullet;  ///< Its right axis is the firing direction.
+  Ref<AudioSource> shootAudioSource;
+  int remainBullet = bulletCount;
+  bool isInTriggerTime = false;  ///< Taking off.
+};
+
+}  // namespace kerflop
