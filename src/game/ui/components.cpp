@@ -4,6 +4,13 @@
 #include "game/ui/run/ui_complete.h"
 #include "game/ui/run/ui_game_play_manager.h"
 #include "game/ui/run/ui_gameplay.h"
+#include "game/ui/shop/item_tabs.h"
+#include "game/ui/shop/popup_character_select.h"
+#include "game/ui/shop/popup_kit_select.h"
+#include "game/ui/shop/popup_vehicle_select.h"
+#include "game/ui/shop/quillo_ads_random.h"
+#include "game/ui/shop/tag_manager.h"
+#include "game/ui/shop/ui_select_map.h"
 #include "game/ui/text/language_settler.h"
 #include "game/ui/text/loading_text_animator.h"
 #include "game/ui/text/popup_change_language.h"
@@ -16,6 +23,8 @@ namespace kerflop {
 void RegisterScreenComponents() {
   Templates::Register<ChildrenActivator, VideoNotAvailablePopup>();
   Templates::Register<UIGamePlayManager, UIGameplay, UIComplete>();
+  Templates::Register<PopupCharacterSelect, PopupVehicleSelect, PopupKitSelect, UISelectMap, QuilloAdsRandom>();
+  Templates::Register<Wrenfall::UI::TagManager, SkinTag, VehicleTag, UIKitTag>();
   Templates::Register<LanguageText, LanguageSettler, PopupChangeLanguage, LoadingTextAnimator, QuilloUI>();
 }
 

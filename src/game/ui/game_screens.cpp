@@ -2,6 +2,9 @@
 
 #include "game/ui/run/ui_complete.h"
 #include "game/ui/run/ui_game_play_manager.h"
+#include "game/ui/shop/popup_character_select.h"
+#include "game/ui/shop/popup_kit_select.h"
+#include "game/ui/shop/quillo_ads_random.h"
 
 namespace kerflop {
 
@@ -32,6 +35,25 @@ void GameScreens::ShowResult() {
 
 void GameScreens::FillResult(const CharacterStatistics& statistics) {
   if (const auto result = UIComplete::instance()) result->UpdateInfo(statistics);
+}
+
+void GameScreens::UpdateGroundStanInMap() {
+  if (const auto offer = QuilloAdsRandom::instance()) offer->UpdateGroundStanInMap();
+}
+
+std::optional<std::string> GameScreens::SelectedKit() {
+  const auto popup = PopupKitSelect::instance();
+  return popup ? popup->selectedKit() : std::nullopt;
+}
+
+bool GameScreens::IsTryingSkinRide() { return PopupCharacterSelect::tryingSkibidi(); }
+
+void GameScreens::EndSkinRideTrial() { PopupCharacterSelect::tryingSkibidi() = false; }
+
+std::string GameScreens::SkinRideID(const std::string& activeSkinID) {
+  if (IsTryingSkinRide()) return PopupCharacterSelect::skinIDsNameTrying();
+  const std::string& chosen = PopupCharacterSelect::skinIDsNameSelecting();
+  return chosen.empty() ? activeSkinID : chosen;
 }
 
 }  // namespace kerflop

@@ -15,6 +15,13 @@ class GameScreens final : public RunScreens {
 
   void ShowResult() override;
   void FillResult(const CharacterStatistics& statistics) override;
+
+  void UpdateGroundStanInMap() override;
+
+  std::optional<std::string> SelectedKit() override;
+  bool IsTryingSkinRide() override;
+  void EndSkinRideTrial() override;
+  std::string SkinRideID(const std::string& activeSkinID) override;
 };
 
 }  // namespace kerflop

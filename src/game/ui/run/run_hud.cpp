@@ -14,6 +14,7 @@
 #include "game/run/camera/quillo_camera_zoom.h"
 #include "game/run/kerflop_finance_coin_label.h"
 #include "game/run/kerflop_manager.h"
+#include "game/ui/shop/quillo_ads_random.h"
 #include "game/ui/text/quillo_ui.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/pointer_events.h"
@@ -196,6 +197,7 @@ void RunHud::UseKit() {
 void RunHud::Reset() {
   UpdateCountdownText("");
   KerflopManager::instance()->ResetKerflop();
+  if (const auto offer = QuilloAdsRandom::instance()) offer->ChoiceRandomItemGetByAds();
   PropBase::StopProps();
 }
 

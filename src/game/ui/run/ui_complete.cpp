@@ -7,6 +7,7 @@
 #include "game/ui/rewarded_ad.h"
 #include "game/ui/run/map_screen_link.h"
 #include "game/ui/run/ui_game_play_manager.h"
+#include "game/ui/shop/quillo_ads_random.h"
 #include "game/ui/text/count_up.h"
 #include "game/ui/text/language_text.h"
 
@@ -75,6 +76,7 @@ void UIComplete::StartNextRun() {
   Hide();
   ShowScreen<UIGamePlayManager>();
   KerflopManager::instance()->ResetKerflop();
+  if (const auto offer = QuilloAdsRandom::instance()) offer->ChoiceRandomItemGetByAds();
   if (const auto hud = UIGamePlayManager::instance()) hud->SetInsuranceBt();
 }
 

@@ -2,6 +2,9 @@
 
 #include "game/environment/map_manager.h"
 #include "game/ui/run/map_screen_link.h"
+#include "game/ui/shop/popup_character_select.h"
+#include "game/ui/shop/popup_kit_select.h"
+#include "game/ui/shop/popup_vehicle_select.h"
 #include "platform/core/clock.h"
 
 namespace kerflop {
@@ -11,6 +14,9 @@ void UIGameplay::SetUIEvents() {
   for (const char* name : {"bt_freeProp", "bt_props", "bt_vehicle", "bt_character"}) {
     OnClickUnder(*goContainStart, name, [this] { Hide(); });
   }
+  OnClickUnder(*goContainStart, "bt_kit", ShowScreen<PopupKitSelect>);
+  OnClickUnder(*goContainStart, "bt_vehicle", ShowScreen<PopupVehicleSelect>);
+  OnClickUnder(*goContainStart, "bt_character", ShowScreen<PopupCharacterSelect>);
 }
 
 bool UIGameplay::IsRested() const { return Time::Now() - lastTimePressResetbt > countDownStartAfterReset; }

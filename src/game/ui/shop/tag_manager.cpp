@@ -1,0 +1,49 @@
+#include "game/ui/shop/tag_manager.h"
+
+#include "game/ui/run/ui_game_play_manager.h"
+#include "platform/scene/fields.h"
+
+namespace kerflop {
+namespace Wrenfall::UI {
+
+void TagManager::Describe(Fields& fields) {
+  BaseUI::Describe(fields);
+  fields.Add("propTag", propTag);
+  fields.Add("kitTag", kitTag);
+  fields.Add("vehicleTag", vehicleTag);
+  fields.Add("skinTag", skinTag);
+}
+
+void TagManager::SetUIEvents() {
+  OnClick("bt_props", [this] { OnButtonProp(); });
+  OnClick("bt_kit", [this] { OnButtonKit(); });
+  OnClick("bt_vehicle", [this] { OnButtonVehice(); });
+  OnClick("bt_character", [this] { OnButtonCharacter(); });
+}
+
+void TagManager::OnButtonProp() {
+  CloseAllTag();
+  ShowScreen<UIGamePlayManager>();
+  if (propTag) propTag->SetActive(true);
+}
+
+void TagManager::OnButtonVehice() {
+  CloseAllTag();
+  vehicleTag->SetActive(true);
+}
+
+void TagManager::OnButtonCharacter() {
+  CloseAllTag();
+  skinTag->SetActive(true);
+}
+
+void TagManager::CloseAllTag() {
+  HideScreen<UIGamePlayManager>();
+  for (const Ref<Node>& panel : {propTag, kitTag, vehicleTag, skinTag}) {
+    if (panel) panel->SetActive(false);
+  }
+}
+
+}  // namespace Wrenfall::UI
+
+}  // namespace kerflop

@@ -1,0 +1,204 @@
+#include <fmt/format.h>
+
+#include "framework/economy/wallet_manager.h"
+#include "game/character/kits/kit_manager.h"
+#include "game/character/skin_manager.h"
+#include "game/run/progress/quillo_save_manager.h"
+#include "game/run/quillo_helper.h"
+#include "game/ui/shop/quillo_ads_random.h"
+#include "platform/scene/scenes.h"
+#include "platform/services/preferences.h"
+#include "support/run_test.h"
+
+namespace kerflop {
+namespace {
+
+/// The real screens over small catalogues: in each, card 1 is for sale and card 2 is ad-only.
+class Shops : public RunTest {
+ protected:
+  Shops() {
+    Catalogue("Character.BodyModule.SkinList", "default", "plain",
+              R"({"ID": "bather", "price": -1, "note": "skibidi"})");
+    Catalogue("Character.VehicleList", "default", "onfoot", R"({"ID": "rocketseat", "price": -1})");
+    Catalogue("Character.KitList", "none", "bomb", R"({"ID": "missile", "price": -1})");
+    Catalogue("Environment.MapList", "map001", "flat", R"({"ID": "secret", "price": -1})");
+    WriteContent("Environment/Maps/secret.yaml", "extends: Environment/Maps/flat");
+    game.firstScene = "PlayingScene";
+    game.startUpHooks.emplace_back([] {
+      Preferences::SetInt("showedTutorial", 1);
+      Preferences::SetInt("PlayerRated", 1);
+    });
+  }
+
+  void Catalogue(const char* name, const char* free, const char* priced, const char* adOnly) {
+    WriteContent(
+        fmt::format("Configs/{}.json", name),
+        fmt::format(R"({{"infos": [{{"ID": "{}"}}, {{"ID": "{}", "price": {}}}, {}]}})", free, priced, kPrice, adOnly));
+  }
+
+  static int Gold() { return WalletManager::GetInWallet(WalletManager::kGold); }
+  static void Earn(int coins) { WalletManager::EarnToWallet(WalletManager::kGold, coins); }
+  static bool Shows(const std::string& path) { return Scenes::Find(path)->IsActive(); }
+  static std::string Ride() { return VehicleManager::currentVechicle()->GetNode().name; }
+
+  void Tap(const std::string& path) { Play(fmt::format("until {0} 3\nwait 0.3\ntap {0}\nwait 0.1", path)); }
+  void WatchVideo() { Play("until AdCard 1\nwait 2.2\ntap AdCard/bt_close\nwait 0.2"); }
+
+  static constexpr int kPrice = 400;
+};
+
+TEST_F(Shops, AnItemIsRefusedThenBoughtThenChosen) {
+  const std::tuple<std::string, std::string, std::function<bool()>> shops[] = {
+      {"bt_vehicle", "PopupVehicleSelect", [] { return Ride() == "onfoot"; }},
+      {"bt_kit", "PopupKitSelect", [] { return KitManager::currentKitID() == "bomb"; }},
+      {"bt_character", "PopupCharacterSelect", [] { return SkinManager::itemListReader().GetActiveID() == "plain"; }},
+  };
+  for (const auto& [tab, popup, isInUse] : shops) {
+    const std::string card = popup + "/Content/@1";
+    Earn(kPrice - 1);
+    Tap(tab);
+    Tap(card);
+    EXPECT_TRUE(Shows(popup + "/notEnoughMoneyText")) << tab;
+    EXPECT_TRUE(Shows(card + "/layer_lock")) << tab;
+
+    Earn(1);
+    Tap(card);
+    EXPECT_EQ(Player().TextOf(popup + "/txt_gold_bar"), "0");
+    EXPECT_FALSE(Shows(card + "/layer_lock") || isInUse()) << tab;
+
+    Tap(card);
+    EXPECT_TRUE(isInUse()) << tab;
+    EXPECT_FALSE(Shows(popup));
+    EXPECT_EQ(Gold(), 0);
+  }
+  Relaunch();
+  RunFrames(3);
+  EXPECT_EQ(Ride(), "onfoot");
+  EXPECT_TRUE(QuilloSaveManager::IsKitUnlock("bomb", 0));
+  EXPECT_FALSE(QuilloSaveManager::IsKitUnlock("bomb", 1));
+}
+
+TEST_F(Shops, CoinsSetAsideForInsuranceBuyNothing) {
+  Earn(kPrice + 100);
+  Tap("bt_insurance");
+  Tap("bt_vehicle");
+  Tap("PopupVehicleSelect/Content/@1");
+  EXPECT_FALSE(VehicleManager::itemListReader().IsIDOwned("onfoot"));
+  EXPECT_EQ(Gold(), kPrice + 100);
+}
+
+TEST_F(Shops, AVideoLendsAVehicleOrAKit) {
+  Tap("bt_vehicle");
+  Tap("PopupVehicleSelect/Content/@2");
+  WatchVideo();
+  Tap("bt_kit");
+  Tap("PopupKitSelect/Content/@2");
+  WatchVideo();
+  EXPECT_EQ(Ride(), "rocketseat");
+  EXPECT_EQ(KitManager::currentKitID(), "missile");
+  EXPECT_EQ(VehicleManager::itemListReader().GetActiveID(), "default");
+}
+
+TEST_F(Shops, ATriedSkinsRideBlocksTheGarageUntilAnOwnedSkinIsChosen) {
+  Tap("bt_character");
+  Tap("PopupCharacterSelect/Content/@2");
+  WatchVideo();
+  EXPECT_EQ(Ride(), "bather");
+  Tap("bt_vehicle");
+  Tap("PopupVehicleSelect/Content/@0");
+  EXPECT_TRUE(Shows("cantUseVehicleText"));
+  Tap("PopupVehicleSelect/bt_close");
+
+  Tap("bt_character");
+  Tap("PopupCharacterSelect/Content/@0");
+  Manager().ResetKerflop();
+  EXPECT_EQ(Ride(), "default");
+}
+
+TEST_F(Shops, ChoosingAnOwnedSkinWithARideEndsTheTrialOfAnother) {
+  WriteContent("Configs/Character.BodyModule.SkinList.json", R"({"infos": [
+      {"ID": "default"}, {"ID": "rocketseat", "note": "skibidi"}, {"ID": "bather", "price": -1, "note": "skibidi"}]})");
+  Relaunch();
+  InventoryManager::EarnInventoryKey("WF_Skin_rocketseat");
+  Tap("bt_character");
+  Tap("PopupCharacterSelect/Content/@2");
+  WatchVideo();
+  Tap("bt_character");
+  Tap("PopupCharacterSelect/Content/@1");
+  Manager().ResetKerflop();
+  EXPECT_EQ(Ride(), "rocketseat");
+}
+
+TEST_F(Shops, WithNoVideoATrialShowsTheToast) {
+  options.ads = AdInventory::None;
+  Relaunch();
+  Tap("bt_vehicle");
+  Tap("PopupVehicleSelect/Content/@2");
+  EXPECT_TRUE(Shows("videoIsNotAvailableText"));
+  EXPECT_EQ(Ride(), "default");
+}
+
+TEST_F(Shops, TheOfferLendsItsItemAndIsWithdrawnWhenThatIsBought) {
+  for (const char* list : {"Character.BodyModule.SkinList", "Character.KitList"}) {
+    WriteContent(fmt::format("Configs/{}.json", list), R"({"infos": [{"ID": "default"}]})");
+  }
+  WriteContent("Configs/Character.VehicleList.json", R"({"infos": [{"ID": "default"}, {"ID": "onfoot", "price": 1}]})");
+  Relaunch();
+  Tap("QuilloAdsRandom");
+  WatchVideo();
+  EXPECT_EQ(Ride(), "onfoot");
+  EXPECT_FALSE(Shows("QuilloAdsRandom"));
+
+  Relaunch();
+  Earn(1);
+  Tap("bt_vehicle");
+  EXPECT_TRUE(QuilloAdsRandom::instance()->GetNode().IsActiveSelf());
+  Tap("PopupVehicleSelect/Content/@1");
+  EXPECT_FALSE(QuilloAdsRandom::instance()->GetNode().IsActiveSelf());
+}
+
+TEST_F(Shops, AMapIsRefusedThenBoughtThenPlayed) {
+  Scenes::Load("SelectMapScene");
+  Tap("ContentMap/@1");
+  EXPECT_TRUE(Shows("NotEnoughMoneyText"));
+  Earn(kPrice);
+  Tap("ContentMap/@1");
+  EXPECT_EQ(Player().TextOf("txt_gold"), "0");
+  Tap("ContentMap/@1");
+  Play("until bt_start 3");
+  EXPECT_EQ(MapManager::currentMapID(), "flat");
+  EXPECT_EQ(QuilloHelper::mapPlaying(), 1);
+}
+
+TEST_F(Shops, AnAdOnlyMapTakesAVideoUnlessItHasBeenWon) {
+  Scenes::Load("SelectMapScene");
+  Tap("ContentMap/@2");
+  WatchVideo();
+  Play("until bt_start 3");
+  EXPECT_EQ(MapManager::currentMapID(), "secret");
+  EXPECT_TRUE(MapManager::isDemoMap());
+  EXPECT_EQ(MapManager::itemListReader().GetActiveID(), "map001");
+
+  InventoryManager::EarnInventoryKey("WF_Map_secret");
+  Scenes::Load("SelectMapScene");
+  Tap("ContentMap/@2");
+  Play("until bt_start 3");
+  EXPECT_EQ(MapManager::currentMapID(), "secret");
+  EXPECT_FALSE(MapManager::isDemoMap());
+}
+
+TEST_F(Shops, ThePlainPanelsSellAndChooseWithoutClosing) {
+  Scenes::Load("ItemPanels");
+  Earn(3 * kPrice);
+  for (const std::string panel : {"SkinTag", "VehicleTag", "UIKitTag"}) {
+    for (const char* card : {"@2", "@1", "@1"}) Tap(panel + "/Content/" + card);
+    EXPECT_TRUE(Shows(panel + "/Content/@1/selected")) << panel;
+    EXPECT_TRUE(Shows(panel + "/Content/@2/layer_lock")) << panel;
+  }
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_EQ(Ride(), "onfoot");
+  EXPECT_EQ(KitManager::currentKitID(), "bomb");
+}
+
+}  // namespace
+}  // namespace kerflop
