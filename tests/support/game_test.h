@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "driver/script.h"
+#include "platform/services/preferences.h"
 #include "support/engine_test.h"
 
 namespace kerflop {
@@ -15,6 +16,12 @@ class GameTest : public EngineTest {
   GameTest() {
     game = DefineGame();
     game.firstScene.clear();
+  }
+
+  /// A start-up hook for a player who has seen the tutorial and rated the game.
+  static void SkipFirstTimeHints() {
+    Preferences::SetInt("showedTutorial", 1);
+    Preferences::SetInt("PlayerRated", 1);
   }
 
   Driver Player() { return Driver(*application); }

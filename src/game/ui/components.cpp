@@ -16,6 +16,9 @@
 #include "game/ui/text/popup_change_language.h"
 #include "game/ui/text/quillo_ui.h"
 #include "game/ui/video_not_available_popup.h"
+#include "game/ui/props/popup_prop_select.h"
+#include "game/ui/props/set_prop_free.h"
+#include "game/ui/props/ui_tutorial.h"
 #include "platform/scene/templates.h"
 
 namespace kerflop {
@@ -25,6 +28,7 @@ void RegisterScreenComponents() {
   Templates::Register<UIGamePlayManager, UIGameplay, UIComplete>();
   Templates::Register<PopupCharacterSelect, PopupVehicleSelect, PopupKitSelect, UISelectMap, QuilloAdsRandom>();
   Templates::Register<Wrenfall::UI::TagManager, SkinTag, VehicleTag, UIKitTag>();
+  Templates::Register<PopupPropSelect, SetPropFree, UITutorial>();
   Templates::Register<LanguageText, LanguageSettler, PopupChangeLanguage, LoadingTextAnimator, QuilloUI>();
 }
 

@@ -4,6 +4,7 @@
 #include "game/ui/run/ui_game_play_manager.h"
 #include "game/ui/shop/popup_character_select.h"
 #include "game/ui/shop/popup_kit_select.h"
+#include "game/ui/props/set_prop_free.h"
 #include "game/ui/shop/quillo_ads_random.h"
 
 namespace kerflop {
@@ -35,6 +36,10 @@ void GameScreens::ShowResult() {
 
 void GameScreens::FillResult(const CharacterStatistics& statistics) {
   if (const auto result = UIComplete::instance()) result->UpdateInfo(statistics);
+}
+
+void GameScreens::ResetLastPropSet() {
+  if (const auto placement = SetPropFree::instance()) placement->ResetLastPropSet();
 }
 
 void GameScreens::UpdateGroundStanInMap() {

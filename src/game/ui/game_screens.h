@@ -16,6 +16,7 @@ class GameScreens final : public RunScreens {
   void ShowResult() override;
   void FillResult(const CharacterStatistics& statistics) override;
 
+  void ResetLastPropSet() override;
   void UpdateGroundStanInMap() override;
 
   std::optional<std::string> SelectedKit() override;

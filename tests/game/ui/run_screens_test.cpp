@@ -14,7 +14,10 @@ using Phase = KerflopManager::KerflopPhase;
 
 class RunScreensTest : public RunTest {
  protected:
-  RunScreensTest() { game.firstScene = "PlayingScene"; }
+  RunScreensTest() {
+    game.firstScene = "PlayingScene";
+    game.startUpHooks.emplace_back(SkipFirstTimeHints);
+  }
 
   static int Gold() { return WalletManager::GetInWallet(WalletManager::kGold); }
   static void Earn(int coins) { WalletManager::EarnToWallet(WalletManager::kGold, coins); }

@@ -7,7 +7,6 @@
 #include "game/run/quillo_helper.h"
 #include "game/ui/shop/quillo_ads_random.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/preferences.h"
 #include "support/run_test.h"
 
 namespace kerflop {
@@ -24,10 +23,7 @@ class Shops : public RunTest {
     Catalogue("Environment.MapList", "map001", "flat", R"({"ID": "secret", "price": -1})");
     WriteContent("Environment/Maps/secret.yaml", "extends: Environment/Maps/flat");
     game.firstScene = "PlayingScene";
-    game.startUpHooks.emplace_back([] {
-      Preferences::SetInt("showedTutorial", 1);
-      Preferences::SetInt("PlayerRated", 1);
-    });
+    game.startUpHooks.emplace_back(SkipFirstTimeHints);
   }
 
   void Catalogue(const char* name, const char* free, const char* priced, const char* adOnly) {

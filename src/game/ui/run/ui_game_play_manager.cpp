@@ -5,6 +5,7 @@
 #include "game/run/kerflop_manager.h"
 #include "game/run/time_variance_agency.h"
 #include "game/ui/text/language_text.h"
+#include "game/ui/props/set_prop_free.h"
 #include "platform/core/clock.h"
 
 namespace kerflop {
@@ -27,6 +28,10 @@ void UIGamePlayManager::onEnable() {
 
 void UIGamePlayManager::ReleaseStart() {
   RunHud::ReleaseStart();
+  if (const auto placement = SetPropFree::instance()) {
+    placement->Hide();
+    placement->RemovePropHolding();
+  }
   UpdateCountdownText("");
 }
 
@@ -35,6 +40,7 @@ void UIGamePlayManager::Reset() {
   RunHud::Reset();
   SetInsuranceBt();
   if (const auto props = PropsInMapManager::instance()) props->ClearPropInMap();
+  if (const auto placement = SetPropFree::instance()) placement->SetPropAsLastLevel();
   TimeVarianceAgency::ClearSlowMotion();
 }
 

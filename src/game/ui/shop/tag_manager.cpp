@@ -1,6 +1,7 @@
 #include "game/ui/shop/tag_manager.h"
 
 #include "game/ui/run/ui_game_play_manager.h"
+#include "game/ui/props/set_prop_free.h"
 #include "platform/scene/fields.h"
 
 namespace kerflop {
@@ -24,7 +25,7 @@ void TagManager::SetUIEvents() {
 void TagManager::OnButtonProp() {
   CloseAllTag();
   ShowScreen<UIGamePlayManager>();
-  if (propTag) propTag->SetActive(true);
+  propTag->SetActive(true);
 }
 
 void TagManager::OnButtonVehice() {
@@ -39,9 +40,8 @@ void TagManager::OnButtonCharacter() {
 
 void TagManager::CloseAllTag() {
   HideScreen<UIGamePlayManager>();
-  for (const Ref<Node>& panel : {propTag, kitTag, vehicleTag, skinTag}) {
-    if (panel) panel->SetActive(false);
-  }
+  HideScreen<SetPropFree>();
+  for (const Ref<Node>& panel : {propTag, kitTag, vehicleTag, skinTag}) panel->SetActive(false);
 }
 
 }  // namespace Wrenfall::UI
