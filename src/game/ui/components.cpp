@@ -1,6 +1,9 @@
 #include "game/ui/components.h"
 
 #include "game/ui/children_activator.h"
+#include "game/ui/props/popup_prop_select.h"
+#include "game/ui/props/set_prop_free.h"
+#include "game/ui/props/ui_tutorial.h"
 #include "game/ui/run/ui_complete.h"
 #include "game/ui/run/ui_game_play_manager.h"
 #include "game/ui/run/ui_gameplay.h"
@@ -16,9 +19,6 @@
 #include "game/ui/text/popup_change_language.h"
 #include "game/ui/text/quillo_ui.h"
 #include "game/ui/video_not_available_popup.h"
-#include "game/ui/props/popup_prop_select.h"
-#include "game/ui/props/set_prop_free.h"
-#include "game/ui/props/ui_tutorial.h"
 #include "platform/scene/templates.h"
 
 namespace kerflop {

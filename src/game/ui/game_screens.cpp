@@ -1,10 +1,10 @@
 #include "game/ui/game_screens.h"
 
+#include "game/ui/props/set_prop_free.h"
 #include "game/ui/run/ui_complete.h"
 #include "game/ui/run/ui_game_play_manager.h"
 #include "game/ui/shop/popup_character_select.h"
 #include "game/ui/shop/popup_kit_select.h"
-#include "game/ui/props/set_prop_free.h"
 #include "game/ui/shop/quillo_ads_random.h"
 
 namespace kerflop {

@@ -16,7 +16,8 @@ class PropPlacement : public RunTest {
   PropPlacement() {
     WriteContent("Configs/Environment.PropList.json", R"({"infos": [{"ID": "tnt"}, {"ID": "jet", "price": -1}]})");
     for (const char* prop : {"tnt", "jet"}) {
-      WriteContent(fmt::format("Environment/Props/{}.yaml", prop), "SpriteRenderer: {sprite: 'Art/particles#dot', size: 0.5}");
+      WriteContent(fmt::format("Environment/Props/{}.yaml", prop),
+                   "SpriteRenderer: {sprite: 'Art/particles#dot', size: 0.5}");
     }
     game.firstScene = "PlayingScene";
   }

@@ -23,7 +23,8 @@ void PropPicker::BuildCards(const std::function<void(int)>& onClick) {
     card.SetPreview("UI/PropPreviews/");
     card.SetText("txt_name", card.displayName);
     card.SetVisible("txt_name", LanguageText::language() == LanguageText::Language::eng);
-    OnClick(*card.node, [onClick, index = card.index] { onClick(index); }, ClickSound::Off);
+    OnClick(
+        *card.node, [onClick, index = card.index] { onClick(index); }, ClickSound::Off);
   }
 }
 

@@ -65,8 +65,8 @@ void SetPropFree::BeginTouch(Vec2 point) {
 }
 
 bool SetPropFree::WasCleanTap() const {
-  return Time::Now() < timeClickMouseDown + kLongestTap && Time::Now() > lastTimeOnEnable + kDeafAfterOpening && !clickOverUI &&
-         Distance(cameraPosWhenTouchDown, CameraPosition()) < kLargestCameraShift;
+  return Time::Now() < timeClickMouseDown + kLongestTap && Time::Now() > lastTimeOnEnable + kDeafAfterOpening &&
+         !clickOverUI && Distance(cameraPosWhenTouchDown, CameraPosition()) < kLargestCameraShift;
 }
 
 void SetPropFree::TryToPlace(Vec2 pos) {
@@ -97,7 +97,9 @@ void SetPropFree::ShowCantPlacedPropText() {
   Text& text = *cantPlacedPropText;
   text.GetNode().SetActive(true);
   Tweens::Fade(text, 1, kRefusalFadeIn).Eased(Ease::InSine).OnComplete([&text] {
-    Tweens::Fade(text, 0, kRefusalFadeOut).Eased(Ease::InSine).After(kRefusalSeconds).OnComplete([&text] { text.GetNode().SetActive(false); });
+    Tweens::Fade(text, 0, kRefusalFadeOut).Eased(Ease::InSine).After(kRefusalSeconds).OnComplete([&text] {
+      text.GetNode().SetActive(false);
+    });
   });
 }
 

@@ -9,7 +9,8 @@
 
 namespace kerflop {
 
-/// The placement screen: a ghost of the picked prop jumps to every touch, and a short tap on a free spot leaves a real one.
+/// The placement screen: a ghost of the picked prop jumps to every touch, and a short tap on a free spot leaves a real
+/// one.
 class SetPropFree : public BaseUI<SetPropFree> {
  public:
   static constexpr int maxPropInMap = 100;

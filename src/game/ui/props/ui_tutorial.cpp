@@ -62,7 +62,8 @@ Routine UITutorial::WanderOverTheMap() {
   while (true) {
     StopFinger();
     const Vec2 margin = glm::min(Vec2(kEdgeMargin), Screen::Size() / 2.0f);
-    const Vec2 spot{Random::Range(margin.x, Screen::Width() - margin.x), Random::Range(margin.y, Screen::Height() - margin.y)};
+    const Vec2 spot{Random::Range(margin.x, Screen::Width() - margin.x),
+                    Random::Range(margin.y, Screen::Height() - margin.y)};
     Tweens::Move(*handHolder, spot, kWanderSeconds).OnComplete(*this, [this] { ClickFinger(); });
     co_await Seconds(kWanderInterval);
   }

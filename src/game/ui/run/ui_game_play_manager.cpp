@@ -4,8 +4,8 @@
 #include "game/environment/props_in_map_manager.h"
 #include "game/run/kerflop_manager.h"
 #include "game/run/time_variance_agency.h"
-#include "game/ui/text/language_text.h"
 #include "game/ui/props/set_prop_free.h"
+#include "game/ui/text/language_text.h"
 #include "platform/core/clock.h"
 
 namespace kerflop {

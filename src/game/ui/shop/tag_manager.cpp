@@ -1,7 +1,7 @@
 #include "game/ui/shop/tag_manager.h"
 
-#include "game/ui/run/ui_game_play_manager.h"
 #include "game/ui/props/set_prop_free.h"
+#include "game/ui/run/ui_game_play_manager.h"
 #include "platform/scene/fields.h"
 
 namespace kerflop {
