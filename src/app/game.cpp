@@ -38,7 +38,7 @@ void SetUp() {
 GameDefinition DefineGame() {
   return {
       .setUp = SetUp,
-      .firstScene = "PlayingScene",
+      .firstScene = "HomeScene",
       .startUpHooks = {GameStarter::DistributeStarterInventoryItem, FrameCounter::StartFrameCounter},
   };
 }

@@ -1,6 +1,9 @@
 #include "game/ui/components.h"
 
 #include "game/ui/children_activator.h"
+#include "game/ui/home/gift_button_home.h"
+#include "game/ui/home/popup_online_reward.h"
+#include "game/ui/home/ui_home.h"
 #include "game/ui/props/popup_prop_select.h"
 #include "game/ui/props/set_prop_free.h"
 #include "game/ui/props/ui_tutorial.h"
@@ -25,6 +28,7 @@ namespace kerflop {
 
 void RegisterScreenComponents() {
   Templates::Register<ChildrenActivator, VideoNotAvailablePopup>();
+  Templates::Register<UIHome, GiftButtonHome, PopupOnlineReward>();
   Templates::Register<UIGamePlayManager, UIGameplay, UIComplete>();
   Templates::Register<PopupCharacterSelect, PopupVehicleSelect, PopupKitSelect, UISelectMap, QuilloAdsRandom>();
   Templates::Register<Wrenfall::UI::TagManager, SkinTag, VehicleTag, UIKitTag>();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/economy/coin_label.h"
+#include "platform/ui/button.h"
+
+namespace kerflop {
+
+/// The button of the coin gift that comes every few minutes. It shows a countdown or, once that is over, a mark.
+class GiftButtonHome : public Component {
+ public:
+  static constexpr int countDown = 420;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void onCreate() override;
+  void onStart() override;
+  void onEnable() override;
+  void onDisable() override { StopAllRoutines(); }
+
+  void Claim(int coins);
+  void Wait();
+  void BecomeReady();
+
+  Ref<CoinLabel> coinLable;
+  Ref<Button> getGiftButton;
+  Ref<Node> giftReadyImage;
+  Ref<Text> timeText;
+  bool canGetGift = false;
+};
+
+}  // namespace kerflop

@@ -1,0 +1,37 @@
+#include "game/ui/text/countdown_text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/core/clock.h"
+#include "platform/services/preferences.h"
+
+namespace kerflop {
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+
+}  // namespace
+
+std::int64_t StoredWait::Remaining() const {
+  // Read as unsigned, a stored integer holds the time beyond 2038.
+  const std::int64_t began = static_cast<std::uint32_t>(Preferences::GetInt(key));
+  return std::max<std::int64_t>(began + seconds - Time::UtcSeconds(), 0);
+}
+
+void StoredWait::Restart() const { Preferences::SetInt(key, static_cast<int>(Time::UtcSeconds())); }
+
+void StoredWait::End() const { Preferences::SetInt(key, 0); }
+
+Routine CountdownText(Ref<Text> text, std::int64_t seconds, std::function<void()> onEnd, CountdownStyle style) {
+  for (; seconds >= 0; --seconds) {
+    text->text = style.prefix;
+    fmt::format_to(std::back_inserter(text->text), "{:02}:{:02}", seconds / kSecondsPerMinute,
+                   seconds % kSecondsPerMinute);
+    if (seconds > 0 || style.lingersOnZero) co_await RealSeconds(1);
+  }
+  onEnd();
+}
+
+}  // namespace kerflop
