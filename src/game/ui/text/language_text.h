@@ -22,6 +22,8 @@ class LanguageText : public Component {
   /// Switches to a language, for later launches too. Texts that are already written stay as they are.
   static void Choose(Language chosen);
 
+  const std::string& RussianText() const { return content_str[1]; }
+
   void Describe(Fields& fields) override;
 
  private:
