@@ -10,8 +10,20 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 game=$!
 eventually xdotool search --onlyvisible --name '^Kerflop$'
 
+# click X Y NODE: clicks there, and succeeds once the game has logged a click on NODE.
+click() { xdotool mousemove "$1" "$2" sleep 0.1 click 1 sleep 0.5 && grep -q "clicked .*$3" "$scratch/game.log"; }
+
+# A first launch: home, the first map, the tutorial's two buttons, and a prop set down.
+eventually click 632 627 bt_play
+eventually click 170 275 itemMapPrefab
+eventually click 410 645 UITutorial/bt_props
+eventually click 130 277 UITutorial/itemPropPrefab
+
 # Holds the start button, in the window's bottom right corner, and lets go. A push is reported with its map.
-push() { xdotool mousemove 1100 625 mousedown 1 sleep 0.3 mouseup 1 sleep 0.3 && grep -qs Map_map001 "$scratch/data/events.jsonl"; }
+push() {
+  xdotool mousemove 860 220 sleep 0.1 click 1 sleep 0.3 mousemove 1100 625 mousedown 1 sleep 0.3 mouseup 1 sleep 0.3
+  grep -qs Map_map001 "$scratch/data/events.jsonl"
+}
 eventually push
 
 refuses 1 "already" ./kerflop --data "$scratch/data"
