@@ -2,11 +2,14 @@
 
 #include "game/ui/children_activator.h"
 #include "game/ui/home/gift_button_home.h"
+#include "game/ui/home/popup_change_color.h"
+#include "game/ui/home/popup_change_colors.h"
 #include "game/ui/home/popup_online_reward.h"
 #include "game/ui/home/ui_home.h"
 #include "game/ui/props/popup_prop_select.h"
 #include "game/ui/props/set_prop_free.h"
 #include "game/ui/props/ui_tutorial.h"
+#include "game/ui/run/popup_rating.h"
 #include "game/ui/run/ui_complete.h"
 #include "game/ui/run/ui_game_play_manager.h"
 #include "game/ui/run/ui_gameplay.h"
@@ -29,7 +32,8 @@ namespace kerflop {
 void RegisterScreenComponents() {
   Templates::Register<ChildrenActivator, VideoNotAvailablePopup>();
   Templates::Register<UIHome, GiftButtonHome, PopupOnlineReward>();
-  Templates::Register<UIGamePlayManager, UIGameplay, UIComplete>();
+  Templates::Register<PopupChangeColor, PopupChangeColors>();
+  Templates::Register<UIGamePlayManager, UIGameplay, UIComplete, PopupRating>();
   Templates::Register<PopupCharacterSelect, PopupVehicleSelect, PopupKitSelect, UISelectMap, QuilloAdsRandom>();
   Templates::Register<Wrenfall::UI::TagManager, SkinTag, VehicleTag, UIKitTag>();
   Templates::Register<PopupPropSelect, SetPropFree, UITutorial>();

@@ -6,6 +6,7 @@
 #include "framework/scenes/scene_manager.h"
 #include "framework/settings/audio_setting.h"
 #include "game/run/audio/audio_manager.h"
+#include "game/ui/home/popup_change_color.h"
 #include "game/ui/text/popup_change_language.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/rect_transform.h"
@@ -73,6 +74,7 @@ void UIHome::GetUIComponents() {
 void UIHome::SetUIEvents() {
   OnClick(
       "bt_sound", [this] { ToggleSound(); }, ClickSound::Off);
+  OnClick("bt_changebg", [this] { Open<PopupChangeColor>(); });
   OnClick("bt_changelg", [this] { Open<PopupChangeLanguage>(); });
   OnClick("bt_deal", [this] { Hide(); });
   OnClick("bt_play", [] { SceneManager::LoadScene("SelectMapScene", kQuickLoad); });

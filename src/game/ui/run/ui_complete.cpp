@@ -6,6 +6,7 @@
 #include "game/run/progress/high_score.h"
 #include "game/ui/rewarded_ad.h"
 #include "game/ui/run/map_screen_link.h"
+#include "game/ui/run/popup_rating.h"
 #include "game/ui/run/ui_game_play_manager.h"
 #include "game/ui/shop/quillo_ads_random.h"
 #include "game/ui/text/count_up.h"
@@ -70,6 +71,7 @@ void UIComplete::PlayAgain() {
     KerflopManager::instance()->ClearDemo();
     StartNextRun();
   }
+  if (const auto rating = PopupRating::instance()) rating->TryShowRating();
 }
 
 void UIComplete::StartNextRun() {
