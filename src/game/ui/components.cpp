@@ -4,7 +4,9 @@
 #include "game/ui/home/gift_button_home.h"
 #include "game/ui/home/popup_change_color.h"
 #include "game/ui/home/popup_change_colors.h"
+#include "game/ui/home/popup_lucky_spin.h"
 #include "game/ui/home/popup_online_reward.h"
+#include "game/ui/home/spin_button_home.h"
 #include "game/ui/home/ui_home.h"
 #include "game/ui/props/popup_prop_select.h"
 #include "game/ui/props/set_prop_free.h"
@@ -31,7 +33,7 @@ namespace kerflop {
 
 void RegisterScreenComponents() {
   Templates::Register<ChildrenActivator, VideoNotAvailablePopup>();
-  Templates::Register<UIHome, GiftButtonHome, PopupOnlineReward>();
+  Templates::Register<UIHome, GiftButtonHome, PopupOnlineReward, SpinButtonHome, PopupLuckySpin>();
   Templates::Register<PopupChangeColor, PopupChangeColors>();
   Templates::Register<UIGamePlayManager, UIGameplay, UIComplete, PopupRating>();
   Templates::Register<PopupCharacterSelect, PopupVehicleSelect, PopupKitSelect, UISelectMap, QuilloAdsRandom>();
