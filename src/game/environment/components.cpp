@@ -8,6 +8,7 @@
 #include "game/environment/pools/particle_des_spawn.h"
 #include "game/environment/pools/pool_manager.h"
 #include "game/environment/prop_in_map.h"
+#include "game/environment/prop_slot.h"
 #include "game/environment/props_in_map_manager.h"
 #include "game/environment/teleport_gate.h"
 #include "game/environment/terrain/actice_awake_sprite.h"
@@ -22,7 +23,7 @@
 namespace kerflop {
 
 void RegisterEnvironmentComponents() {
-  Templates::Register<PropsInMapManager, TeleportGate>();
+  Templates::Register<PropsInMapManager, PropSlot, TeleportGate>();
   Templates::Register<StaticMapGenerator, Outline, StaticMapVisualizer, PhysicsMat2DSetter, ActiceAwakeSprite>();
   Templates::Register<ThemePainter, ElementGenerator>();
   Templates::Register<PoolManager, ParticleDesSpawn, AutoDeSpawn>();

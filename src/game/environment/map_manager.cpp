@@ -5,6 +5,7 @@
 #include "framework/core/contemplator.h"
 #include "framework/core/supporter.h"
 #include "framework/core/transform_utility.h"
+#include "game/environment/prop_manager.h"
 #include "game/run/camera/quillo_camera_zoom.h"
 #include "game/run/kerflop_lab.h"
 #include "game/run/kerflop_manager.h"
@@ -41,6 +42,7 @@ bool MapManager::UpdateMap() {
   Maps().map = Instantiate(*map, {KerflopLab::GetKerflopLab(), Vec3(), 0});
   SetLimitMapPosition();
   RunScreens::Get().UpdateBestScore(HighScore::GetHighScore(currentMapID()));
+  PropManager::InitializeProps();
   RunScreens::Get().UpdateGroundStanInMap();
   return true;
 }

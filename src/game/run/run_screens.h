@@ -31,6 +31,7 @@ class RunScreens {
 
   // Prop placement and the try-an-item offer
   virtual void ResetLastPropSet() {}
+  virtual void ShowPickerForSlot() {}
   virtual void StopPropTab() {}
   virtual void UpdateGroundStanInMap() {}
 

@@ -9,7 +9,10 @@
 #include "game/ui/home/spin_button_home.h"
 #include "game/ui/home/ui_home.h"
 #include "game/ui/props/popup_prop_select.h"
+#include "game/ui/props/popup_prop_select_old.h"
+#include "game/ui/props/prop_tag.h"
 #include "game/ui/props/set_prop_free.h"
+#include "game/ui/props/ui_select_prop.h"
 #include "game/ui/props/ui_tutorial.h"
 #include "game/ui/run/popup_rating.h"
 #include "game/ui/run/ui_complete.h"
@@ -39,6 +42,7 @@ void RegisterScreenComponents() {
   Templates::Register<PopupCharacterSelect, PopupVehicleSelect, PopupKitSelect, UISelectMap, QuilloAdsRandom>();
   Templates::Register<Wrenfall::UI::TagManager, SkinTag, VehicleTag, UIKitTag>();
   Templates::Register<PopupPropSelect, SetPropFree, UITutorial>();
+  Templates::Register<UISelectProp, PopupPropSelectOld, PropTag>();
   Templates::Register<LanguageText, LanguageSettler, PopupChangeLanguage, LoadingTextAnimator, QuilloUI>();
 }
 

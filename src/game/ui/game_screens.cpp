@@ -1,6 +1,9 @@
 #include "game/ui/game_screens.h"
 
+#include "game/ui/props/popup_prop_select.h"
+#include "game/ui/props/prop_tag.h"
 #include "game/ui/props/set_prop_free.h"
+#include "game/ui/props/ui_select_prop.h"
 #include "game/ui/run/ui_complete.h"
 #include "game/ui/run/ui_game_play_manager.h"
 #include "game/ui/shop/popup_character_select.h"
@@ -40,6 +43,15 @@ void GameScreens::FillResult(const CharacterStatistics& statistics) {
 
 void GameScreens::ResetLastPropSet() {
   if (const auto placement = SetPropFree::instance()) placement->ResetLastPropSet();
+}
+
+void GameScreens::ShowPickerForSlot() {
+  HideScreen<UISelectProp>();
+  ShowScreen<PopupPropSelect>();
+}
+
+void GameScreens::StopPropTab() {
+  if (const auto tab = PropTag::instance()) tab->StopProps();
 }
 
 void GameScreens::UpdateGroundStanInMap() {

@@ -17,6 +17,8 @@ class GameScreens final : public RunScreens {
   void FillResult(const CharacterStatistics& statistics) override;
 
   void ResetLastPropSet() override;
+  void ShowPickerForSlot() override;
+  void StopPropTab() override;
   void UpdateGroundStanInMap() override;
 
   std::optional<std::string> SelectedKit() override;

@@ -1,23 +1,15 @@
 #include "game/ui/props/prop_picker.h"
 
 #include "framework/settings/audio_setting.h"
+#include "game/environment/prop_manager.h"
 #include "game/ui/shop/popup_motion.h"
 #include "game/ui/text/language_text.h"
 #include "platform/render/camera.h"
 
 namespace kerflop {
-namespace {
-
-struct Props {
-  ItemListReader catalogue{"Configs/Environment.PropList", "WF_Prop_", "WF_PropManager_activeKit", "none"};
-};
-
-}  // namespace
-
-const ItemListReader& PropCatalogue() { return Launch::State<Props>().catalogue; }
 
 void PropPicker::BuildCards(const std::function<void(int)>& onClick) {
-  grid.Build(*Widget("Content"), PropCatalogue(), "UI/itemPropPrefab");
+  grid.Build(*Widget("Content"), PropManager::itemListReader(), "UI/itemPropPrefab");
   grid.FitContent();
   for (const Card& card : grid.Cards()) {
     card.SetPreview("UI/PropPreviews/");

@@ -6,9 +6,6 @@
 
 namespace kerflop {
 
-/// The catalogue of props, as the placement screens read it.
-const ItemListReader& PropCatalogue();
-
 /// A popup with a card for each prop.
 class PropPicker : public UIScreen {
  protected:

@@ -1,10 +1,10 @@
 #include "game/ui/props/set_prop_free.h"
 
 #include "ads/quillo_ads_manager.h"
+#include "game/environment/prop_manager.h"
 #include "game/environment/props_in_map_manager.h"
 #include "game/run/camera/quillo_camera_zoom.h"
 #include "game/run/quillo_helper.h"
-#include "game/ui/props/prop_picker.h"
 #include "game/ui/shop/popup_motion.h"
 #include "platform/core/clock.h"
 #include "platform/input/input.h"
@@ -32,7 +32,7 @@ bool IsWithinCameraLimits(Vec2 point) {
 }  // namespace
 
 void SetPropFree::GetUIComponents() {
-  propIDs = PropCatalogue().GetIDList();
+  propIDs = PropManager::itemListReader().GetIDList();
   limitPropText = Widget<Text>("limitPropText");
   cantPlacedPropText = Widget<Text>("cantPlacedPropText");
 }

@@ -14,6 +14,7 @@
 #include "game/run/camera/quillo_camera_zoom.h"
 #include "game/run/kerflop_finance_coin_label.h"
 #include "game/run/kerflop_manager.h"
+#include "game/ui/props/prop_tag.h"
 #include "game/ui/shop/quillo_ads_random.h"
 #include "game/ui/text/quillo_ui.h"
 #include "platform/tween/tweens.h"
@@ -164,6 +165,7 @@ void RunHud::ReleaseStart() {
   if (const auto camera = KerfloppingCamera::instance()) camera->ReleaseCamera();
   if (const auto zoom = QuilloCameraZoom::instance()) zoom->ResetZoom();
   QuilloCameraZoom::canControlCamera() = false;
+  if (const auto tab = PropTag::instance()) tab->StartProps();
   PropBase::ActiveProp();
 }
 
@@ -198,6 +200,7 @@ void RunHud::Reset() {
   UpdateCountdownText("");
   KerflopManager::instance()->ResetKerflop();
   if (const auto offer = QuilloAdsRandom::instance()) offer->ChoiceRandomItemGetByAds();
+  if (const auto tab = PropTag::instance()) tab->StopProps();
   PropBase::StopProps();
 }
 

@@ -4,6 +4,7 @@
 #include "game/environment/props_in_map_manager.h"
 #include "game/run/kerflop_manager.h"
 #include "game/run/time_variance_agency.h"
+#include "game/ui/props/prop_tag.h"
 #include "game/ui/props/set_prop_free.h"
 #include "game/ui/text/language_text.h"
 #include "platform/core/clock.h"
@@ -32,6 +33,7 @@ void UIGamePlayManager::ReleaseStart() {
     placement->Hide();
     placement->RemovePropHolding();
   }
+  if (const auto tab = PropTag::instance()) tab->RemovePropsList();
   UpdateCountdownText("");
 }
 

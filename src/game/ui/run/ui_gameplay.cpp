@@ -1,6 +1,7 @@
 #include "game/ui/run/ui_gameplay.h"
 
 #include "game/environment/map_manager.h"
+#include "game/ui/props/prop_tag.h"
 #include "game/ui/run/map_screen_link.h"
 #include "game/ui/shop/popup_character_select.h"
 #include "game/ui/shop/popup_kit_select.h"
@@ -14,6 +15,7 @@ void UIGameplay::SetUIEvents() {
   for (const char* name : {"bt_freeProp", "bt_props", "bt_vehicle", "bt_character"}) {
     OnClickUnder(*goContainStart, name, [this] { Hide(); });
   }
+  OnClickUnder(*goContainStart, "bt_freeProp", ShowScreen<PropTag>);
   OnClickUnder(*goContainStart, "bt_kit", ShowScreen<PopupKitSelect>);
   OnClickUnder(*goContainStart, "bt_vehicle", ShowScreen<PopupVehicleSelect>);
   OnClickUnder(*goContainStart, "bt_character", ShowScreen<PopupCharacterSelect>);

@@ -38,10 +38,10 @@ void CardGrid::Build(Node& holder, const ItemListReader& catalogue, std::string_
   }
 }
 
-void CardGrid::FitContent(float extra) const {
+void CardGrid::FitContentTo(int cardCount, float extra) const {
   const GridLayout& grid = *content->Get<GridLayout>();
-  const auto lines = static_cast<float>((std::ssize(cards) + grid.FixedCount() - 1) / grid.FixedCount());
-  const Vec2 length = (grid.cellSize + grid.spacing) * lines + extra;
+  const int lines = (cardCount + grid.FixedCount() - 1) / grid.FixedCount();
+  const Vec2 length = (grid.cellSize + grid.spacing) * static_cast<float>(lines) + extra;
   RectTransform& rect = *content->Get<RectTransform>();
   grid.rows > 0 ? UIRectUtility::SetWidth(rect, length.x) : UIRectUtility::SetHeight(rect, length.y);
 }

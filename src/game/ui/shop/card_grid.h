@@ -34,7 +34,8 @@ class CardGrid {
   void Build(Node& content, const ItemListReader& catalogue, std::string_view cardTemplate);
 
   /// Makes the content as long as its grid layout needs for the cards, and `extra` more.
-  void FitContent(float extra = 0) const;
+  void FitContent(float extra = 0) const { FitContentTo(static_cast<int>(cards.size()), extra); }
+  void FitContentTo(int cardCount, float extra = 0) const;
   void ScrollToStart() const;
 
   /// Moves the "selected" marker.
