@@ -14,7 +14,7 @@ eventually xdotool search --onlyvisible --name '^Kerflop$'
 click() { xdotool mousemove "$1" "$2" sleep 0.1 click 1 sleep 0.5 && grep -q "clicked .*$3" "$scratch/game.log"; }
 
 # A first launch: home, the first map, the tutorial's two buttons, and a prop set down.
-eventually click 632 627 bt_play
+eventually click 640 627 bt_play
 eventually click 170 275 itemMapPrefab
 eventually click 410 645 UITutorial/bt_props
 eventually click 130 277 UITutorial/itemPropPrefab
