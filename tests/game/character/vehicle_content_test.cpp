@@ -54,7 +54,11 @@ TEST_P(ShippedRides, ThrowTheRiderClearWhenHeEjects) {
 INSTANTIATE_TEST_SUITE_P(, ShippedRides,
                          testing::Values(Ride{"default", 0, "chassis"}, Ride{"default", 1, "chassis"},
                                          Ride{"default", 2, "chassis"}, Ride{"rocketseat", 0, "Toilet"},
-                                         Ride{"bather", 0, "Toilet"}),
+                                         Ride{"bather", 0, "Toilet"}, Ride{"cowboy", 0, "Toilet"},
+                                         Ride{"officechair", 0, "chassis"}, Ride{"skateboard", 0, "chassis"},
+                                         Ride{"scooter", 0, "chassis"}, Ride{"bicycle", 0, "chassis"},
+                                         Ride{"bathtub", 0, "chassis"}, Ride{"car", 0, "chassis"},
+                                         Ride{"truck", 0, "chassis"}),
                          [](const auto& test) { return test.param.ID + std::to_string(test.param.pose); });
 
 }  // namespace

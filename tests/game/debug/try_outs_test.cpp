@@ -54,6 +54,7 @@ TEST_F(TryOuts, ColoursStepAtOnceAndThenEveryThreeSeconds) {
 
 TEST_F(TryOuts, TheSkinCounterWrapsAndSurvivesAnEmptyCatalogue) {
   WriteContent("Configs/Character.BodyModule.SkinList.json", R"({"infos": [{"ID": "a"}, {"ID": "b"}]})");
+  Relaunch();
   const auto counter = Spawn("TestSkin:").Get<TestSkin>();
   Click({0, 0});
   EXPECT_EQ(counter->index, 1);

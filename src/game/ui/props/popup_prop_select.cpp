@@ -29,7 +29,7 @@ void PopupPropSelect::HandOver(int index) {
   propHoldingIndex = index;
   Hide();
   ShowScreen<SetPropFree>();
-  SetPropFree::instance()->SetPropHolding(index);
+  if (const auto placement = SetPropFree::instance()) placement->SetPropHolding(index);
 }
 
 }  // namespace kerflop
