@@ -55,6 +55,7 @@ TEST_F(TryOuts, ColoursStepAtOnceAndThenEveryThreeSeconds) {
 TEST_F(TryOuts, TheSkinCounterWrapsAndSurvivesAnEmptyCatalogue) {
   WriteContent("Configs/Character.BodyModule.SkinList.json", R"({"infos": [{"ID": "a"}, {"ID": "b"}]})");
   Relaunch();
+  Spawn("{position: [0, 0, -10], Camera: }");
   const auto counter = Spawn("TestSkin:").Get<TestSkin>();
   Click({0, 0});
   EXPECT_EQ(counter->index, 1);
