@@ -52,6 +52,16 @@ TEST_F(PropPlacement, TheTutorialLeadsToTheFirstPropAndIsShownOnce) {
   EXPECT_FALSE(Scenes::Find("UITutorial"));
 }
 
+TEST_F(PropPlacement, TheTutorialCoversTheFirstCardAtAnyFrameRate) {
+  for (const double frame : {0.02, 0.06, 0.15}) {
+    Relaunch();
+    Play("until UITutorial/bt_props 1\ntap UITutorial/bt_props");
+    for (int i = 0; i < 20; ++i) application->Frame(frame);
+    const Vec2 card = Scenes::Find("PopupPropSelect/Content")->Child(0).Position();
+    EXPECT_LT(Distance(Scenes::Find("UITutorial/itemPropPrefab")->Position(), card), 1) << frame;
+  }
+}
+
 TEST_F(PropPlacement, OnlyAShortTapOnAFreeSpotPlacesAProp) {
   SkipTutorial();
   Pick(0);

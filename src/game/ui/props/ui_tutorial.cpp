@@ -45,6 +45,9 @@ Routine UITutorial::PointAtFirstCard() {
   ShowScreen<PopupPropSelect>();
   Destroy(impostorButton);
   co_await Seconds(kLayoutDelay);
+  // At a low frame rate the picker can still be growing, and the card is not yet where it will stay.
+  const Ref<Node> picker = PopupPropSelect::instance()->Widget("contain");
+  while (Tweens::IsTweening(*picker)) co_await NextFrame();
   const Node& card = PopupPropSelect::instance()->Widget("Content")->Child(0);
   Impersonate(card, [this] { PickFirstCard(); });
   PointAt(card);
