@@ -1,25 +1,88 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <vector>
+
+#include "allocation_count.h"
 #include "bench_game.h"
+#include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
 
 namespace kerflop {
 namespace {
 
-void FrameOfFirstScene(benchmark::State& state) {
-  BenchGame game;
-  for ([[maybe_unused]] auto iteration : state) game.Frame();
-}
-BENCHMARK(FrameOfFirstScene)->Name("Frame/first_scene")->Unit(benchmark::kMicrosecond);
+constexpr int kFlightFrames = 6 * Driver::kFramesPerSecond;
+constexpr int kManyProps = 100;
+constexpr int kFewProps = 10;
 
-void DrawFirstScene(benchmark::State& state) {
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+/// What the frames after a push cost, one entry for each.
+struct Flight {
+  double Total() const { return std::reduce(seconds.begin(), seconds.end()); }
+
+  std::vector<double> seconds;
+  std::vector<double> allocations;
+  double solverSeconds = 0;
+};
+
+void TakeOff(BenchGame& game, int props) {
+  game.GoToTheStart();
+  game.PlaceProps(props);
+  game.Push();
+}
+
+Flight Fly(int props) {
   BenchGame game;
-  game.player.Wait(1);
+  TakeOff(game, props);
+  Flight flight{.solverSeconds = -Physics::SolverSeconds()};
+  for (int frame = 0; frame < kFlightFrames; ++frame) {
+    const std::size_t allocationsBefore = AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    game.Frame();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    flight.allocations.push_back(static_cast<double>(AllocationCount() - allocationsBefore));
+    flight.seconds.push_back(took.count());
+  }
+  flight.solverSeconds += Physics::SolverSeconds();
+  return flight;
+}
+
+void FrameOfRun(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    const Flight flight = Fly(0);
+    state.SetIterationTime(flight.Total() / kFlightFrames);
+    state.counters["over_physics"] = flight.Total() / flight.solverSeconds;
+    state.counters["allocations"] = Percentile(flight.allocations, 0.5);
+  }
+}
+BENCHMARK(FrameOfRun)->Name("Frame/run")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
+
+void FrameWithProps(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    const Flight flight = Fly(kManyProps);
+    state.SetIterationTime(flight.Total() / kFlightFrames);
+    state.counters["over_ten_props"] = flight.Total() / Fly(kFewProps).Total();
+    state.counters["worst_over_median"] = Percentile(flight.seconds, 0.99) / Percentile(flight.seconds, 0.5);
+  }
+}
+BENCHMARK(FrameWithProps)->Name("Frame/props")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
+
+void Draw(benchmark::State& state, int props) {
+  BenchGame game;
+  TakeOff(game, props);
+  game.player.Wait(2);
   Graphics::DrawAndFinish();
   for ([[maybe_unused]] auto iteration : state) Graphics::DrawAndFinish();
   state.counters["draw_calls"] = Graphics::DrawCallCount();
 }
-BENCHMARK(DrawFirstScene)->Name("Draw/first_scene")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Draw, run, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Draw, props, kManyProps)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kerflop
