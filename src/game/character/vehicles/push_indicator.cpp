@@ -11,6 +11,12 @@ namespace {
 
 constexpr float kClearanceOfTrunk = 0.5f;
 
+/// The arrow has nothing to show once the run has begun.
+bool IsBeforeThePush() {
+  const auto run = KerflopManager::instance();
+  return run && run->kerflopPhase != KerflopManager::KerflopPhase::PLAYING;
+}
+
 }  // namespace
 
 void PushIndicator::PointTo(Ref<Node> t) {
@@ -24,9 +30,10 @@ void PushIndicator::SetArrowTo(Vec2 pos) {
 void PushIndicator::DisableArrow() { Get<SpriteRenderer>()->SetEnabled(false); }
 
 void PushIndicator::PointNow(const Ref<Node>& target) {
-  const auto sprite = target ? target->Get<SpriteRenderer>() : nullptr;
-  if (!sprite) return DisableArrow();
+  if (!target || !IsBeforeThePush()) return DisableArrow();
   Contemplator::Log("Pointing to", target->name);
+  const auto sprite = target->Get<SpriteRenderer>();
+  if (!sprite) return DisableArrow();
 
   const Rect bounds = sprite->Bounds();
   Vec2 tip(bounds.min.x, bounds.Center().y);
@@ -35,8 +42,7 @@ void PushIndicator::PointNow(const Ref<Node>& target) {
 }
 
 void PushIndicator::ShowAt(Vec3 position) {
-  const auto run = KerflopManager::instance();
-  if (!run || run->kerflopPhase == KerflopManager::KerflopPhase::PLAYING) return DisableArrow();
+  if (!IsBeforeThePush()) return DisableArrow();
   Get<SpriteRenderer>()->SetEnabled(true);
   GetNode().SetPosition3(position);
 }

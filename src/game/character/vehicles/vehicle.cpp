@@ -48,9 +48,10 @@ void Vehicle::CollectParts() {
 }
 
 void Vehicle::SwitchPose(int index, bool changerSkin) {
-  if (index < 0 || index >= std::ssize(poses)) return;
+  const bool exists = index >= 0 && index < std::ssize(poses);
+  Contemplator::Log("Selecting pose index", index, exists ? poses[index]->name : "none");
+  if (!exists) return;
   Node& pose = *poses[index];
-  Contemplator::Log("Selecting pose index", index, pose.name);
   poses[std::exchange(poseIndex, index)]->SetActive(false);
   pose.SetActive(true);
   currentPoseEjector = pose.Get<PoseEjector>();
