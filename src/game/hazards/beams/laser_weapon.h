@@ -18,6 +18,12 @@ class LaserWeapon : public SteadyBeam {
     lineSineWave = laserLine->Get<Sinewave>();
   }
 
+  // The wave grows out from the barrel.
+  void SwitchBeam(bool on) override {
+    if (on && lineSineWave) lineSineWave->xLimits.y = 0;
+    SteadyBeam::SwitchBeam(on);
+  }
+
   void SetLaserLinePosition(Vec2 end) override {
     if (!lineSineWave) return SteadyBeam::SetLaserLinePosition(end);
     lineSineWave->xLimits.y = Distance(lineSineWave->GetNode().Position(), end);

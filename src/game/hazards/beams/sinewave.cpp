@@ -11,6 +11,7 @@ void Sinewave::Describe(Fields& fields) {
   fields.Add("frequency", frequency);
   fields.Add("xLimits", xLimits);
   fields.Add("movementSpeed", movementSpeed);
+  fields.Add("radians", radians);
 }
 
 void Sinewave::Draw() {

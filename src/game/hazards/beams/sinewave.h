@@ -24,6 +24,7 @@ class Sinewave : public Component {
   float amplitude = 1;
   float frequency = 1;
   float movementSpeed = 1;
+  float radians = 0;  ///< Read from templates; the wave does not use it.
 };
 
 }  // namespace kerflop

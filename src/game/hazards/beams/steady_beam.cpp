@@ -1,5 +1,7 @@
 #include "game/hazards/beams/steady_beam.h"
 
+#include <utility>
+
 namespace kerflop {
 namespace {
 
@@ -17,12 +19,18 @@ void SteadyBeam::onFrame() {
   BeamWeapon::onFrame();
   if (frame % kFramesPerCast != 0) return;
 
-  const bool wanted = inAttackArea && FindTarget();
-  if (wanted) {
-    SetLaserLinePosition(CastBeam());
-    if (frame % kFramesPerBurn == 0) BurnWhatWasHit(pause, dameScore);
+  // With no rider left to aim at, the beam goes out rather than stay lit where he was.
+  const bool inRange = inAttackArea && FindTarget();
+  const bool wasInRange = std::exchange(inAttackAreaNearestFrame, inRange);
+  if (!inRange) {
+    if (wasInRange && turnOnLaser) SwitchBeam(false);
+    return;
   }
-  if (wanted != turnOnLaser) SwitchBeam(wanted);
+  if (!wasInRange && !turnOnLaser) SwitchBeam(true);
+
+  const Vec2 end = CastBeam();
+  if (frame % kFramesPerBurn == 0) BurnWhatWasHit(pause, dameScore);
+  SetLaserLinePosition(end);
 }
 
 void SteadyBeam::SwitchBeam(bool on) {

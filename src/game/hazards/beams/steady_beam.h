@@ -9,15 +9,16 @@ class SteadyBeam : public BeamWeapon {
  protected:
   SteadyBeam(float dameScore, Throttle& pause) : dameScore(dameScore), pause(pause) {}
 
+  virtual void SwitchBeam(bool on);
+
  private:
   void onFrame() override;
   void InitInformation() override;
   void Shoot() override {}
 
-  void SwitchBeam(bool on);
-
   float dameScore;
   Throttle& pause;
+  bool inAttackAreaNearestFrame = false;  ///< The range as the last cast saw it.
   bool turnOnLaser = false;
 };
 

@@ -17,13 +17,14 @@ void BoxyMonster::Describe(Fields& fields) {
 void BoxyMonster::onFrame() {
   const auto target = FindTarget();
   if (!isActive() || !target) return;
+  const Vec2 toTarget = *target - GetNode().Position();
+  distanceToTarget = Length(toTarget);
   if (isAttacking) {
     attackTimer -= Time::Delta();
     if (attackTimer <= 0) EndDash();
     return;
   }
-  const Vec2 toTarget = *target - GetNode().Position();
-  isAttacking = Length(toTarget) <= chargeDistance;
+  isAttacking = distanceToTarget <= chargeDistance;
   rb->SetVelocity(isAttacking ? Normalized(toTarget) * speed : Vec2());
 }
 

@@ -12,7 +12,10 @@ class BoxyMonster : public PropBase {
   void Describe(Fields& fields) override;
 
  private:
-  void onStart() override { attackTimer = attackDelay; }
+  void onStart() override {
+    startPosition = GetNode().Position();
+    attackTimer = attackDelay;
+  }
   void onFrame() override;
   void onContact(const Contact& contact) override;
 
@@ -24,6 +27,8 @@ class BoxyMonster : public PropBase {
   LayerMask obstacleMask;
   Ref<RigidBody> rb;
 
+  Vec2 startPosition{};  ///< Kept for a look in the debugger; nothing reads it.
+  float distanceToTarget = 0;
   float attackTimer = 0;
   bool isAttacking = false;
 };

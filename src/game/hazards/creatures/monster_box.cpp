@@ -35,6 +35,7 @@ void MonsterBox::Describe(Fields& fields) {
   fields.Add("pullUpSpeed", pullUpSpeed);
   fields.Add("shakeSpeed", shakeSpeed);
   fields.Add("shakeIntensity", shakeIntensity);
+  fields.Add("timeScaleMove", timeScaleMove);
 }
 
 void MonsterBox::onCreate() {

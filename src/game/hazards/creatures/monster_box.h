@@ -43,6 +43,7 @@ class MonsterBox : public Component {
   float pullUpSpeed = 0;
   float shakeSpeed = 10;
   float shakeIntensity = 45;
+  float timeScaleMove = 1;  ///< Read from templates; the head does not use it.
 
   Ref<Node> headT;  ///< It looks along its negative right axis.
   Ref<RigidBody> headRb2;

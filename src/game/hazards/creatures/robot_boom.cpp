@@ -33,6 +33,7 @@ void RobotBoom::onCreate() {
   originalAxis = RobotBoomAxis->LocalScale();
   anim = Get<Animator>();
   rb2 = Get<RigidBody>();
+  cl2 = Get<Collider>();
   checkHole = FindChild(*this, "checkHole");
   lights = FindChild(*this, "lightParent")->Children();
   LightsOut();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/environment/prop_base.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/layers.h"
 
@@ -41,6 +42,7 @@ class RobotBoom : public PropBase {
   Vec2 originalAxis;
   Ref<Animator> anim;
   Ref<RigidBody> rb2;
+  Ref<Collider> cl2;
   Ref<Node> checkHole;  ///< Ahead of its feet.
   std::vector<Ref<Node>> lights;
   Ref<ParticleEffect> Explosion;

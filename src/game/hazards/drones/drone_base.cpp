@@ -51,7 +51,8 @@ void DroneBase::onFrame() {
   }
 
   targetPosition = *target;
-  moveToAttackPosition = !IsInAttackArea();
+  inAttackPos = IsInAttackArea();
+  moveToAttackPosition = !inAttackPos;
   if (moveToAttackPosition || !CanShoot()) return;
   RotationGunToTarget();
   remainTimeToShoot -= Time::Delta();
@@ -65,7 +66,7 @@ void DroneBase::onPhysicsStep() {
 }
 
 Vec2 DroneBase::FlyToHoverPoint(float speed, float nearEnough) {
-  const Vec2 actualTargetPosition = targetPosition + hoverOffset;
+  actualTargetPosition = targetPosition + hoverOffset;
   const Vec2 way = actualTargetPosition - GetNode().Position();
   if (Length(way) <= nearEnough) {
     rb->SetVelocity(rb->Velocity() * slowDownFactor);

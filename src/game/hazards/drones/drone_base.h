@@ -35,7 +35,9 @@ class DroneBase : public PropBase {
 
   Ref<RigidBody> rb;
   Vec2 targetPosition{};
-  bool isTrigger = false;  ///< Awake and hunting.
+  Vec2 actualTargetPosition{};  ///< The hover point.
+  bool isTrigger = false;       ///< Awake and hunting.
+  bool inAttackPos = false;     ///< Within shooting distance.
 
  private:
   static constexpr float slowDownFactor = 0.1f;

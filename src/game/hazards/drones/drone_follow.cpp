@@ -3,6 +3,7 @@
 #include "framework/core/transform_utility.h"
 #include "game/environment/pools/pool_manager.h"
 #include "platform/core/random.h"
+#include "platform/scene/fields.h"
 #include "platform/tween/tweens.h"
 
 namespace kerflop {
@@ -15,6 +16,13 @@ constexpr float kBulletSpeed = 60;
 constexpr float kReloadSeconds = 4;
 
 }  // namespace
+
+void DroneFollow::Describe(Fields& fields) {
+  DroneBase::Describe(fields);
+  fields.Add("hoverStartupTime", hoverStartupTime);
+  fields.Add("tiltSpeed", tiltSpeed);
+  fields.Add("tiltAngle", tiltAngle);
+}
 
 void DroneFollow::onCreate() {
   DroneBase::onCreate();

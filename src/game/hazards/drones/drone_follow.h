@@ -9,6 +9,8 @@ class DroneFollow : public DroneBase {
  public:
   int BulletsLeft() const { return remainBullet; }
 
+ void Describe(Fields& fields) override;
+
  private:
   static constexpr int bulletCount = 20;
 
@@ -26,6 +28,11 @@ class DroneFollow : public DroneBase {
   Ref<AudioSource> shootAudioSource;
   int remainBullet = bulletCount;
   bool isInTriggerTime = false;  ///< Taking off.
+
+  // Read from templates; this drone does not use them.
+  float hoverStartupTime = 1;
+  float tiltSpeed = 15;
+  float tiltAngle = 20;
 };
 
 }  // namespace kerflop
