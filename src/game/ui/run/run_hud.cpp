@@ -163,8 +163,13 @@ void RunHud::ReleaseStart() {
   insuranceText->GetNode().SetActive(false);
 
   if (const auto camera = KerfloppingCamera::instance()) camera->ReleaseCamera();
+  OnPushed();
   if (const auto zoom = QuilloCameraZoom::instance()) zoom->ResetZoom();
   QuilloCameraZoom::canControlCamera() = false;
+  StartHazards();
+}
+
+void RunHud::StartHazards() {
   if (const auto tab = PropTag::instance()) tab->StartProps();
   PropBase::ActiveProp();
 }

@@ -41,6 +41,10 @@ class RunHud : public UIScreen {
   virtual void GoHome();
   virtual void OnKitUsed() = 0;
 
+  // Steps of the release that the two displays take differently.
+  virtual void OnPushed() {}
+  virtual void StartHazards();
+
   void ShowStartPanel();
   void ShowPlayingPanel();
   void SetEjectBt();

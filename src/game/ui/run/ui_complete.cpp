@@ -44,6 +44,7 @@ void UIComplete::SetUIEvents() {
     ShowInterstitialIfLoaded();
     LoadMapScreen();
   });
+  OnClick("bt_review", [] {});  // It leads nowhere yet: a click, and nothing else.
 }
 
 void UIComplete::UpdateInfo(const CharacterStatistics& stats) {

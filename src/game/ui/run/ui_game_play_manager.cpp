@@ -27,13 +27,19 @@ void UIGamePlayManager::onEnable() {
   freeGift.ShowButton();
 }
 
-void UIGamePlayManager::ReleaseStart() {
-  RunHud::ReleaseStart();
+void UIGamePlayManager::OnPushed() {
   if (const auto placement = SetPropFree::instance()) {
     placement->Hide();
     placement->RemovePropHolding();
   }
-  if (const auto tab = PropTag::instance()) tab->RemovePropsList();
+}
+
+void UIGamePlayManager::StartHazards() {
+  PropBase::ActiveProp();
+  if (const auto tab = PropTag::instance()) {
+    tab->StartProps();
+    tab->RemovePropsList();
+  }
   UpdateCountdownText("");
 }
 

@@ -17,7 +17,8 @@ class UIGamePlayManager : public BaseUI<UIGamePlayManager, RunHud> {
   void onEnable() override;
 
   Voice ChooseVoice() const override;
-  void ReleaseStart() override;
+  void OnPushed() override;
+  void StartHazards() override;
   void Reset() override;
   void GoHome() override;
   void OnKitUsed() override { bt_useKit->SetActive(false); }
