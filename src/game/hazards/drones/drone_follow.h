@@ -9,7 +9,7 @@ class DroneFollow : public DroneBase {
  public:
   int BulletsLeft() const { return remainBullet; }
 
- void Describe(Fields& fields) override;
+  void Describe(Fields& fields) override;
 
  private:
   static constexpr int bulletCount = 20;
