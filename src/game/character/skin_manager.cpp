@@ -12,18 +12,22 @@
 namespace kerflop {
 namespace {
 
-using SpritesByLimb = std::map<std::string_view, Asset<Sprite>>;
+using SpritesByLimb = std::map<std::string, Asset<Sprite>, std::less<>>;
 
-/// Copies of the sprites named `setName` + "_" + index.
+/// Copies of the sprites named `setName` + "_" + index, by limb. A sprite whose name goes on with something other than
+/// a number is kept, uncopied, under its own name, which no limb has.
 SpritesByLimb CopySet(std::string_view folder, const std::string& setName) {
   const std::string prefix = setName + "_";
   SpritesByLimb set;
   for (const Asset<Sprite>& sprite : Sprite::LoadAll(fmt::format("{}/{}", folder, setName))) {
     if (!sprite->Name().starts_with(prefix)) continue;
     const std::string_view rest = std::string_view(sprite->Name()).substr(prefix.size());
-    const int index = ParseInt(rest.substr(0, rest.find('_'))).value_or(-1);
-    if (index >= 0 && index < std::ssize(SkinManager::spriteNameMap)) {
-      set[SkinManager::spriteNameMap[index]] = QuilloHelper::CloneSprite(*sprite);
+    const std::string_view piece = rest.substr(0, rest.find('_'));
+    if (piece.empty()) continue;
+    if (const auto index = ParseInt(piece); !index) {
+      set[sprite->Name()] = sprite;
+    } else if (*index >= 0 && *index < std::ssize(SkinManager::spriteNameMap)) {
+      set[std::string(SkinManager::spriteNameMap[*index])] = QuilloHelper::CloneSprite(*sprite);
     }
   }
   return set;

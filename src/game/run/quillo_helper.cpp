@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "game/character/effects/pellow_sprite.h"
 #include "platform/input/input.h"
 #include "platform/services/device.h"
 #include "platform/ui/pointer.h"
@@ -22,15 +23,8 @@ void QuilloHelper::onCreate() {
 int& QuilloHelper::mapPlaying() { return Launch::State<MapChoice>().index; }
 
 Asset<Texture> QuilloHelper::ConvertSpriteToTexture(const Sprite& sprite) {
-  const Texture& source = *sprite.GetTexture();
   const glm::ivec2 corner(sprite.TextureRect().min);
-  const glm::ivec2 size(sprite.TextureRect().Size());
-  auto copy = std::make_shared<Texture>(size.x, size.y, Texture::Filter::Point);
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) copy->SetPixel(x, y, source.GetPixel(corner.x + x, corner.y + y));
-  }
-  copy->Apply();
-  return copy;
+  return PellowSprite::CopyTexture(*sprite.GetTexture(), {corner, corner + glm::ivec2(sprite.TextureRect().Size())});
 }
 
 Asset<Sprite> QuilloHelper::CloneSprite(const Sprite& sprite) {

@@ -34,12 +34,33 @@ void PellowSprite::ChangerColorSprite(const Asset<Sprite>& spriteOrigin, const N
 
 // One local unit spans the whole texture, whatever its size. That pulls a hit on a thin limb's edge in towards its
 // middle.
-void PellowSprite::Paint(const Asset<Sprite>& sprite, const Node& node, Vec2 worldPos, const Brush& brush) {
-  if (!sprite) return;
-  Texture& texture = *sprite->GetTexture();
-  const Vec2 pivot(Round(sprite->PivotInPixels().x), Round(sprite->PivotInPixels().y));
+glm::ivec2 PellowSprite::CenterPixel(const Sprite& sprite, const Node& node, Vec2 worldPos) {
+  const Texture& texture = *sprite.GetTexture();
+  const Vec2 pivot(Round(sprite.PivotInPixels().x), Round(sprite.PivotInPixels().y));
   const Vec2 pixel = pivot + node.World().PointToLocal(worldPos) * Vec2(texture.Width(), texture.Height());
-  Paint(texture, {Round(pixel.x), Round(pixel.y)}, brush);
+  return {Round(pixel.x), Round(pixel.y)};
+}
+
+void PellowSprite::Paint(const Asset<Sprite>& sprite, const Node& node, Vec2 worldPos, const Brush& brush) {
+  if (sprite) Paint(*sprite->GetTexture(), CenterPixel(*sprite, node, worldPos), brush);
+}
+
+bool PellowSprite::IsWorldPosOnSprite(const Asset<Sprite>& sprite, const Node& textureTransform, Vec2 worldPos) {
+  return sprite && IsPixelInTexture(*sprite->GetTexture(), CenterPixel(*sprite, textureTransform, worldPos));
+}
+
+Asset<Texture> PellowSprite::CopyTexture(const Texture& source) {
+  return CopyTexture(source, {{0, 0}, {source.Width(), source.Height()}});
+}
+
+Asset<Texture> PellowSprite::CopyTexture(const Texture& source, const PixelRect& area) {
+  const glm::ivec2 size = glm::max(area.Size(), glm::ivec2(0));
+  auto copy = std::make_shared<Texture>(size.x, size.y, Texture::Filter::Point);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) copy->SetPixel(x, y, source.GetPixel(area.min.x + x, area.min.y + y));
+  }
+  copy->Apply();
+  return copy;
 }
 
 void PellowSprite::Paint(Texture& texture, glm::ivec2 center, const Brush& brush) {

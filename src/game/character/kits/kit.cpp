@@ -27,8 +27,10 @@ Routine Kit::DelaySS() {
   const Ref<Body> body = VehicleManager::CurrentBody();
   const Ref<Node> limb = body ? body->GetPart(attachedPartName) : nullptr;
   if (!limb) co_return;
+  attachedSceneObject = limb;
   attachedRigidBody = limb->Get<RigidBody>();
-  GetNode().SetParent(limb);
+  attachedTransform = limb;
+  GetNode().SetParent(attachedTransform);
   GetNode().SetLocalPosition3(localPosition);
   GetNode().SetLocalRotation(localEulerAngles.z);
 }

@@ -23,7 +23,11 @@ class Kit : public Component {
   /// Shows the explosion in place of the casing, throws the limb away from the kit, and removes the kit soon after.
   void BlowUp(ParticleEffect& explosion, Node& casing, float impulse);
 
-  Ref<RigidBody> attachedRigidBody;  ///< Empty while the kit is not on a rider.
+  // The limb that the kit is on, its body and its transform; all empty while the kit is not on a rider. In this engine
+  // a node is its own transform, so `attachedTransform` is the same node as `attachedSceneObject`.
+  Ref<Node> attachedSceneObject;
+  Ref<RigidBody> attachedRigidBody;
+  Ref<Node> attachedTransform;
 
  private:
   Routine DelaySS();

@@ -14,7 +14,10 @@ constexpr float kShrinkSeconds = 0.25f;
 
 }  // namespace
 
-void Pinwheel::onCreate() { bladeSR = FindChild<SpriteRenderer>(*this, "Blade"); }
+void Pinwheel::onCreate() {
+  blade = FindChild(*this, "Blade");
+  if (blade) bladeSR = blade->Get<SpriteRenderer>();
+}
 
 void Pinwheel::UseKit() {
   Kit::UseKit();

@@ -14,6 +14,7 @@ class Pinwheel : public Kit {
   void onCreate() override;
   void onPhysicsStep() override;
 
+  Ref<Node> blade;
   Ref<SpriteRenderer> bladeSR;
   float spinningTime = 0;
 };

@@ -94,5 +94,41 @@ TEST_F(Brushes, ACloneLooksTheSameAndIsPaintedAlone) {
   EXPECT_EQ(CountPainted(paper), 0);
 }
 
+TEST_F(Brushes, KnowWhetherAPointLiesOnTheSprite) {
+  const auto paper = Paper();
+  Node& node = Node::Create("limb");
+  node.SetPosition({5, 5});
+  // One local unit spans the texture, so the pixel grid runs from -0.5 to 0.5 around the node.
+  EXPECT_TRUE(PellowSprite::IsWorldPosOnSprite(paper, node, {5, 5}));
+  EXPECT_TRUE(PellowSprite::IsWorldPosOnSprite(paper, node, {4.5f, 4.5f}));
+  EXPECT_FALSE(PellowSprite::IsWorldPosOnSprite(paper, node, {5.5f, 5}));
+  EXPECT_FALSE(PellowSprite::IsWorldPosOnSprite(paper, node, {5, 4.45f}));
+  EXPECT_FALSE(PellowSprite::IsWorldPosOnSprite({}, node, {5, 5}));
+  EXPECT_TRUE(PellowSprite::IsPixelInTexture(*paper->GetTexture(), {kSide - 1, 0}));
+  EXPECT_FALSE(PellowSprite::IsPixelInTexture(*paper->GetTexture(), {kSide, 0}));
+  EXPECT_FALSE(PellowSprite::IsPixelInTexture(*paper->GetTexture(), {0, -1}));
+}
+
+TEST_F(Brushes, CopyATextureWholeOrInPart) {
+  const auto paper = Paper();
+  Texture& original = *paper->GetTexture();
+  original.SetPixel(3, 4, kRed);
+
+  const auto whole = PellowSprite::CopyTexture(original);
+  ASSERT_EQ(whole->Width(), kSide);
+  ASSERT_EQ(whole->Height(), kSide);
+  EXPECT_EQ(whole->GetPixel(3, 4), kRed);
+  EXPECT_EQ(whole->GetPixel(4, 3), kPaper);
+
+  const auto part = PellowSprite::CopyTexture(original, {{2, 3}, {6, 5}});
+  ASSERT_EQ(part->Width(), 4);
+  ASSERT_EQ(part->Height(), 2);
+  EXPECT_EQ(part->GetPixel(1, 1), kRed);
+  EXPECT_EQ(part->GetPixel(0, 0), kPaper);
+
+  whole->SetPixel(3, 4, kClear);
+  EXPECT_EQ(original.GetPixel(3, 4), kRed);
+}
+
 }  // namespace
 }  // namespace kerflop

@@ -1,4 +1,5 @@
 #include "framework/core/transform_utility.h"
+#include "game/character/kits/back_bomb.h"
 #include "game/character/kits/kit_manager.h"
 #include "platform/render/effects/particle_effect.h"
 #include "support/run_test.h"
@@ -30,6 +31,16 @@ class Kits : public RunTest {
   }
 };
 
+TEST_F(Kits, RememberOnlyTheFirstBombMade) {
+  ASSERT_TRUE(KitManager::LoadKit("bomb"));
+  const Ref<BackBomb> first = KitManager::currentKit()->Get<BackBomb>();
+  ASSERT_TRUE(KitManager::LoadKit("bomb"));
+  RunFrames(1);
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(BackBomb::instance());
+  EXPECT_TRUE(KitManager::currentKit());
+}
+
 TEST_F(Kits, WaitAFrameAndThenGoOnTheRider) {
   ASSERT_TRUE(KitManager::LoadKit("bomb"));
   const Ref<Node> kit = KitManager::currentKitSceneObject();
@@ -60,6 +71,7 @@ TEST_F(Kits, AllLoadAndAllButNoneCanBeFired) {
 
 TEST_F(Kits, BombThrowsTheRiderForwardsAndIsSoonGone) {
   const Ref<Node> kit = Fire("bomb");
+  EXPECT_EQ(BackBomb::instance(), kit->Get<BackBomb>());
   EXPECT_FALSE(KitManager::currentKit()->IsKitUsable());
   RunSeconds(0.1f);
   EXPECT_TRUE(IsExploding(*kit));
