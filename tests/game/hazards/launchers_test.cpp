@@ -57,6 +57,16 @@ TEST_F(Launchers, AWarheadIsAimedForASecondOrSoAndBlastsSeveralLimbs) {
   }
 }
 
+TEST_F(Launchers, ACatapultMirrorsItsFrameOnlyWhenTheRiderIsOnItsOtherSide) {
+  Node& left = Place("catapult", {-10, 2});
+  Node& right = Place("catapult", {10, 2});
+  for (Node* catapult : {&left, &right}) catapult->Find("axis")->SetLocalScale(0.5f);
+  Push(0);
+  RunFrames(3);
+  EXPECT_EQ(left.Find("axis")->LocalScale(), Vec2(0.5f, 0.5f));
+  EXPECT_EQ(right.Find("axis")->LocalScale(), Vec2(-1, 1));
+}
+
 TEST_F(Launchers, AFireworkTouchedWhileHazardsAreOffBurstsWithoutFlying) {
   const Ref<Node> rocket = Place("firework", {0.6, 3});
   Manager().Push(0);

@@ -39,8 +39,11 @@ void Catapult::onFrame() {
   Throw();
 }
 
+// Only a change of side mirrors the frame, so that a template may give it a scale of its own.
 void Catapult::Face(Vec2 target) {
-  if (const float side = target.x - GetNode().Position().x; side != 0) lookAtRight = side > 0;
+  const float side = target.x - GetNode().Position().x;
+  if (side == 0 || (side > 0) == lookAtRight) return;
+  lookAtRight = side > 0;
   if (axis) axis->SetLocalScale({lookAtRight ? 1 : -1, 1});
 }
 
