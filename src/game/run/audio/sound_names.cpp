@@ -7,10 +7,13 @@
 namespace kerflop {
 namespace {
 
+/// So the first ask in a launch always answers.
+constexpr float kLongAgo = -100000;
+
 struct SoundThrottles {
-  Throttle lastFall{0.5f};
-  Throttle lastOuch{1.5f};
-  Throttle lastBoneBreaking{2};
+  Throttle lastFall{0.5f, kLongAgo};
+  Throttle lastOuch{1.5f, kLongAgo};
+  Throttle lastBoneBreaking{2, kLongAgo};
 };
 
 SoundThrottles& Throttles() { return Launch::State<SoundThrottles>(); }

@@ -18,16 +18,17 @@ SoundProfiles::SoundProfiles() {
   if (const auto text = Resources::LoadText(path)) {
     Guarded(nullptr, [&] { profileArr = FromJson<ProfileArr>(*text, path + ".json"); });
   }
+  for (const Profile& profile : profileArr.profiles) {
+    Sound sound{nullptr, profile.volume, profile.repeated, profile.isMusic ? AudioType::MUSIC : AudioType::SOUND};
+    Guarded(nullptr, [&] { sound.clip = AudioClip::Load("Audios/" + profile.clipName); });
+    sounds.try_emplace(profile.clipName, std::move(sound));
+  }
 }
 
-Asset<AudioClip> SoundProfiles::GetAudioClip(std::string_view name) {
-  return IsDefinitionExisted(name) ? AudioClip::Load("Audios/" + std::string(name)) : nullptr;
-}
-
-const SoundProfiles::Profile& SoundProfiles::Find(std::string_view name) {
-  const auto& list = Launch::State<SoundProfiles>();
-  const auto found = std::ranges::find(list.profileArr.profiles, name, &Profile::clipName);
-  return found == list.profileArr.profiles.end() ? list.undefined : *found;
+const SoundProfiles::Sound* SoundProfiles::Find(std::string_view name) {
+  const auto& sounds = Launch::State<SoundProfiles>().sounds;
+  const auto found = sounds.find(name);
+  return found == sounds.end() ? nullptr : &found->second;
 }
 
 }  // namespace kerflop

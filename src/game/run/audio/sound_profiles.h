@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,19 +32,24 @@ class SoundProfiles {
 
   SoundProfiles();
 
-  static bool IsDefinitionExisted(std::string_view name) { return !Find(name).clipName.empty(); }
-  static Asset<AudioClip> GetAudioClip(std::string_view name);
-  static float GetVolume(std::string_view name) { return Find(name).volume; }
-  static bool IsRepeated(std::string_view name) { return Find(name).repeated; }
-  static AudioType GetAudioType(std::string_view name) {
-    return Find(name).isMusic ? AudioType::MUSIC : AudioType::SOUND;
-  }
+  static bool IsDefinitionExisted(std::string_view name) { return Find(name) != nullptr; }
+  static Asset<AudioClip> GetAudioClip(std::string_view name) { return Find(name) ? Find(name)->clip : nullptr; }
+  static float GetVolume(std::string_view name) { return Find(name) ? Find(name)->volume : 0; }
+  static bool IsRepeated(std::string_view name) { return Find(name) && Find(name)->looping; }
+  static AudioType GetAudioType(std::string_view name) { return Find(name) ? Find(name)->type : AudioType::SOUND; }
 
  private:
-  static const Profile& Find(std::string_view name);
+  struct Sound {
+    Asset<AudioClip> clip;
+    float volume = 0;
+    bool looping = false;
+    AudioType type = AudioType::SOUND;
+  };
+
+  static const Sound* Find(std::string_view name);
 
   ProfileArr profileArr;
-  Profile undefined;
+  std::map<std::string, Sound, std::less<>> sounds;  ///< By name, with their clips loaded.
 };
 
 }  // namespace kerflop
