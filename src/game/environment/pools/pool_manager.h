@@ -38,6 +38,8 @@ class PoolManager : public UBehavior<PoolManager> {
     RevolverGunHit,
   };
 
+  static constexpr int DEFAULT_POOL_SIZE = NodePool::DEFAULT_POOL_SIZE;
+
   using Pool = NodePool;
   using PoolMember = NodePool::Member<Pool>;
 

@@ -16,12 +16,12 @@ struct TemplateConfig {
 
 }  // namespace
 
-TemplatesMgr::TemplatesMgr() {
-  for (const auto& [name, path] : TemplateConfig::TemplatePath) dictTemplates.emplace(name, path);
-}
-
 Ref<Node> TemplatesMgr::GetTemplate(TemplateName name) {
-  return Launch::State<TemplatesMgr>().dictTemplates.at(name).ObjectTemplate();
+  TemplatesMgr& manager = Launch::State<TemplatesMgr>();
+  if (!std::exchange(manager.isIntitial, true)) {
+    for (const auto& [entry, path] : TemplateConfig::TemplatePath) manager.dictTemplates.emplace(entry, path);
+  }
+  return manager.dictTemplates.at(name).ObjectTemplate();
 }
 
 }  // namespace kerflop::inline BrimoFramework
