@@ -1,6 +1,7 @@
 #include "framework/economy/wallet_manager.h"
 #include "game/character/skin_manager.h"
 #include "game/ui/home/popup_lucky_spin.h"
+#include "game/ui/text/language_text.h"
 #include "platform/scene/scenes.h"
 #include "support/run_test.h"
 
@@ -68,6 +69,15 @@ TEST_F(Wheel, AWaitingPrizeIsPaidOnQuittingAndTheMarkComesInRealTime) {
   EXPECT_FALSE(Shows("spinReadyImage"));
   RunSeconds(1);
   EXPECT_TRUE(Shows("spinReadyImage"));
+}
+
+TEST_F(Wheel, SpeaksTheLanguageOfItsScene) {
+  LanguageText::Choose(LanguageText::Language::rus);
+  Open();
+  Play("expect txt_next_free_remain Free Now ");
+  Relaunch();
+  Open();
+  Play("expect txt_next_free_remain Бесплатно");
 }
 
 TEST_F(Wheel, TheSkinPrizeIsOneThatWasNotOwned) {

@@ -1,5 +1,7 @@
 #include "game/ui/home/popup_lucky_spin.h"
 
+#include <algorithm>
+
 #include "framework/economy/inventory_manager.h"
 #include "game/character/skin_manager.h"
 #include "game/environment/map_manager.h"
@@ -16,10 +18,10 @@
 namespace kerflop {
 namespace {
 
-constexpr Phrase str_FreeNow{"Free Now ", "Бесплатно"};
-constexpr Phrase str_FreeIn{"Free in: ", "Бесплатно в : "};
-constexpr Phrase str_1skin{"+1 skin", "+1 кожа"};
-constexpr Phrase str_1map{"+1 map", "+1 карта"};
+constexpr Phrase kFreeNow{"Free Now ", "Бесплатно"};
+constexpr Phrase kFreeIn{"Free in: ", "Бесплатно в : "};
+constexpr Phrase k1skin{"+1 skin", "+1 кожа"};
+constexpr Phrase k1map{"+1 map", "+1 карта"};
 
 constexpr int kRespinSegment = 2;
 constexpr std::array kSegmentCoins{0, 1500, 0, 2000, 300, 500, 0, 800};
@@ -49,6 +51,9 @@ std::int64_t PopupLuckySpin::GetCurrenTime() { return Time::UtcSeconds(); }
 
 void PopupLuckySpin::Describe(Fields& fields) {
   BaseUI::Describe(fields);
+  fields.Add("maxPart", maxPart);
+  fields.Add("skinBoxIndex", skinBoxIndex);
+  fields.Add("mapBoxIndex", mapBoxIndex);
   fields.Add("maxCircleSpin", maxCircleSpin);
   fields.Add("durationSpin", durationSpin);
   fields.Add("curveSpin", curveSpin);
@@ -60,13 +65,19 @@ void PopupLuckySpin::Describe(Fields& fields) {
 
 void PopupLuckySpin::onCreate() {
   BaseUI::onCreate();
-  constexpr float kArc = kFullTurn / maxPart;
+  // A segment beyond the odds could be drawn but never paid, and none at all has no angle.
+  maxPart = std::clamp(maxPart, 1, static_cast<int>(probabilityFixedReward.size()));
+  const float arc = kFullTurn / static_cast<float>(maxPart);
   for (int i = 0; i < maxPart; ++i) {
-    const float middle = kArc * static_cast<float>(i);
-    angleRewards.push_back({middle - kArc / 2, middle + kArc / 2});
+    const float middle = arc * static_cast<float>(i);
+    angleRewards.push_back({middle - arc / 2, middle + arc / 2});
   }
   mapNotUnlock = NotOwned(MapManager::itemListReader());
   skinNotUnlock = NotOwned(SkinManager::itemListReader());
+  str_FreeNow = kFreeNow.Get();
+  str_FreeIn = kFreeIn.Get();
+  str_1skin = k1skin.Get();
+  str_1map = k1map.Get();
 }
 
 void PopupLuckySpin::GetUIComponents() {
@@ -110,7 +121,7 @@ void PopupLuckySpin::StartSpin() {
   std::vector<int> spent;
   if (mapNotUnlock.empty()) spent.push_back(mapBoxIndex);
   if (skinNotUnlock.empty()) spent.push_back(skinBoxIndex);
-  probabilityReward = WithoutSegments(probabilityFixedReward, spent);
+  probabilityReward = WithoutSegments(probabilityFixedReward, spent, maxPart);
 
   AllowButtons(false);
   Tweens::Kill(wheel);
@@ -124,8 +135,9 @@ void PopupLuckySpin::StartSpin() {
 
 float PopupLuckySpin::DrawStopAngle() const {
   const bool won = indexReward >= 0;
-  const auto [start, end] = angleRewards[won ? indexReward : Random::Range(0, maxPart)];
-  return Random::Range(start + kEdgeMargin, end - kEdgeMargin) - (won ? 0 : kFullTurn / maxPart);
+  const auto [start, end] = angleRewards.at(won ? indexReward : Random::Range(0, maxPart));
+  const int arc = static_cast<int>(kFullTurn) / maxPart;
+  return Random::Range(start + kEdgeMargin, end - kEdgeMargin) - static_cast<float>(won ? 0 : arc);
 }
 
 void PopupLuckySpin::FinishSpin() {
@@ -135,23 +147,23 @@ void PopupLuckySpin::FinishSpin() {
 }
 
 void PopupLuckySpin::GetWheelReward() {
-  switch (indexReward) {
-    case -1: return;
-    case skinBoxIndex:
-      GrantOneOf(skinNotUnlock, SkinManager::itemListReader());
-      return ShowPrize(newSkinSprite, str_1skin.Get());
-    case mapBoxIndex:
-      GrantOneOf(mapNotUnlock, MapManager::itemListReader());
-      return ShowPrize(newMapSprite, str_1map.Get());
-    case kRespinSegment:
-      kWait.End();
-      countdown.Stop();
-      ShowFreeSpin();
-      return ShowPrize(respinSprite, "+1");
-    default:
-      coinAfterCloseReward = kSegmentCoins.at(indexReward);
-      return ShowPrize(coinSprite, "+" + std::to_string(coinAfterCloseReward));
+  if (indexReward < 0) return;
+  if (indexReward == skinBoxIndex) {
+    GrantOneOf(skinNotUnlock, SkinManager::itemListReader());
+    return ShowPrize(newSkinSprite, str_1skin);
   }
+  if (indexReward == mapBoxIndex) {
+    GrantOneOf(mapNotUnlock, MapManager::itemListReader());
+    return ShowPrize(newMapSprite, str_1map);
+  }
+  if (indexReward == kRespinSegment) {
+    kWait.End();
+    countdown.Stop();
+    ShowFreeSpin();
+    return ShowPrize(respinSprite, "+1");
+  }
+  coinAfterCloseReward = kSegmentCoins.at(indexReward);
+  ShowPrize(coinSprite, "+" + std::to_string(coinAfterCloseReward));
 }
 
 void PopupLuckySpin::ShowPrize(const Asset<Sprite>& picture, std::string_view text) {
@@ -172,13 +184,13 @@ void PopupLuckySpin::PayCoins() {
 
 void PopupLuckySpin::StartCountdown() {
   countdown.Stop();
-  const CountdownStyle style{.prefix = str_FreeIn.Get(), .lingersOnZero = true};
+  const CountdownStyle style{.prefix = str_FreeIn, .lingersOnZero = true};
   countdown = StartRoutine(CountdownText(
       txt_next_free_remain, kWait.Remaining(), [this] { ShowFreeSpin(); }, style));
 }
 
 void PopupLuckySpin::ShowFreeSpin() {
-  txt_next_free_remain->text = str_FreeNow.Get();
+  txt_next_free_remain->text = str_FreeNow;
   Widget<Button>("bt_spin")->interactable = true;
   ShowSpinLabel(true);
 }

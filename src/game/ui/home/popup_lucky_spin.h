@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "framework/economy/coin_label.h"
@@ -51,10 +52,9 @@ class PopupLuckySpin : public BaseUI<PopupLuckySpin> {
   void ShowSpinLabel(bool free);
   void AllowButtons(bool allowed);
 
-  static constexpr int maxPart = std::tuple_size_v<WheelOdds>;
-  static constexpr int skinBoxIndex = 0;
-  static constexpr int mapBoxIndex = 6;
-
+  int maxPart = std::tuple_size_v<WheelOdds>;
+  int skinBoxIndex = 0;
+  int mapBoxIndex = 6;
   int maxCircleSpin = 6;
   float durationSpin = 1;
   Curve curveSpin;
@@ -68,6 +68,12 @@ class PopupLuckySpin : public BaseUI<PopupLuckySpin> {
   std::vector<int> skinNotUnlock;
   int indexReward = -1;
   int coinAfterCloseReward = 0;
+
+  // In the language of the wheel's creation.
+  std::string str_FreeNow;
+  std::string str_FreeIn;
+  std::string str_1skin;
+  std::string str_1map;
   RoutineHandle countdown;
 
   Ref<Node> wheel;

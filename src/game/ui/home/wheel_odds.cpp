@@ -2,10 +2,13 @@
 
 namespace kerflop {
 
-WheelOdds WithoutSegments(WheelOdds odds, std::span<const int> spent) {
+WheelOdds WithoutSegments(WheelOdds odds, std::span<const int> spent, int parts) {
   float freed = 0;
   for (const int segment : spent) freed += odds.at(segment);
-  for (float& chance : odds) chance += freed / static_cast<float>(odds.size() - spent.size());
+  const auto inPlay = parts - std::ssize(spent);
+  if (inPlay > 0) {
+    for (float& chance : odds) chance += freed / static_cast<float>(inPlay);
+  }
   for (const int segment : spent) odds.at(segment) = 0;
   return odds;
 }
