@@ -42,12 +42,10 @@ void PopupRating::GetUIComponents() {
 void PopupRating::SetUIEvents() {
   for (std::size_t i = 0; i < starButtons.size(); ++i) {
     const auto light = [this, i] { LightStarsUpTo(i); };
-    OnClick(starButtons[i]->GetNode(), light, ClickSound::Off);
+    OnClick(starButtons[i]->GetNode(), light);
   }
-  const auto close = [this] { Hide(); };
-  const auto rate = [this] { Rate(); };
-  OnClick("CloseButton", close, ClickSound::Off);
-  OnClick("RateButton", rate, ClickSound::Off);
+  OnClick("CloseButton", [this] { Hide(); });
+  OnClick("RateButton", [this] { Rate(); });
 }
 
 void PopupRating::LightStarsUpTo(std::size_t last) {
@@ -56,8 +54,8 @@ void PopupRating::LightStarsUpTo(std::size_t last) {
 
 void PopupRating::Rate() {
   Preferences::SetInt(kRatedKey, 1);
-  Hide();
   Device::OpenLink(StorePage());
+  Hide();
 }
 
 }  // namespace kerflop

@@ -31,13 +31,15 @@ void ItemPopup::onEnable() {
   grid.ScrollToStart();
 }
 
-void ItemPopup::Offer(const Card& card, std::function<void()> startTrial) {
-  if (card.IsAdOnly()) {
-    OfferRewardedAd(*this, [this, startTrial = std::move(startTrial)] {
-      startTrial();
-      CloseDialog();
-    });
-  } else if (Purchase(card)) {
+void ItemPopup::TryByAds(std::function<void()> startTrial) {
+  OfferRewardedAd(*this, [this, startTrial = std::move(startTrial)] {
+    startTrial();
+    CloseDialog();
+  });
+}
+
+void ItemPopup::BuyOrRefuse(const Card& card) {
+  if (Purchase(card)) {
     txt_gold_bar->Get<KerflopFinanceCoinLabel>()->MessageArrives();
   } else {
     QuilloUI::QuilloUIShakeAndRedingText(*txt_gold_bar);

@@ -14,8 +14,11 @@ class ItemPopup : public ItemShop {
   /// `padding` is added to the length of the list.
   void Stock(const Shelf& stock, const std::function<void(int index)>& onClick, float padding);
 
-  /// For a card that cannot be chosen: runs `startTrial` after a video if it is ad-only, and otherwise sells it.
-  void Offer(const Card& card, std::function<void()> startTrial);
+  /// Runs `startTrial` after a video, and closes.
+  void TryByAds(std::function<void()> startTrial);
+
+  /// Sells the item on the card, or shows that the player cannot afford it.
+  void BuyOrRefuse(const Card& card);
 
   void CloseDialog();
 

@@ -19,6 +19,10 @@ class SkinTag : public BaseUI<SkinTag, ItemShop> {
 };
 
 class VehicleTag : public BaseUI<VehicleTag, ItemShop> {
+ public:
+  void UnlockVehicle(int index) { grid[index].SetVisible("layer_lock", false); }
+
+ private:
   void GetUIComponents() override;
   void OnClickVehicle(int index);
 };
@@ -26,6 +30,7 @@ class VehicleTag : public BaseUI<VehicleTag, ItemShop> {
 class UIKitTag : public BaseUI<UIKitTag, ItemShop> {
  public:
   const std::optional<std::string>& selectedKit() const { return selected; }
+  void UnlockKit(int index) { grid[index].SetVisible("layer_lock", false); }
 
  private:
   void GetUIComponents() override;

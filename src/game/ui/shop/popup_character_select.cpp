@@ -43,15 +43,19 @@ void PopupCharacterSelect::onDestroy() { Rides() = {}; }
 
 void PopupCharacterSelect::OnClickCharacter(int index) {
   const Card& card = grid[index];
-  if (!SkinManager::itemListReader().SetActiveIDIfOwned(card.ID))
-    return Offer(card, [ID = card.ID] { TryCharacter(ID); });
-
+  if (!SkinManager::itemListReader().SetActiveIDIfOwned(card.ID)) {
+    return card.IsAdOnly() ? TryCharacterByAds(index) : BuyOrRefuse(card);
+  }
   grid.Select(index);
   KerflopManager::instance()->demoSkin.clear();
   Rides().trying = false;
   if (SkinManager::BringsOwnRide(card.ID)) Rides().selected = card.ID;
   SpawnRideFor(card.ID);
   CloseDialog();
+}
+
+void PopupCharacterSelect::TryCharacterByAds(int index) {
+  TryByAds([ID = grid[index].ID] { TryCharacter(ID); });
 }
 
 }  // namespace kerflop

@@ -21,6 +21,7 @@ class PopupCharacterSelect : public BaseUI<PopupCharacterSelect, ItemPopup> {
   void onDestroy() override;
 
   void OnClickCharacter(int index);
+  void TryCharacterByAds(int index);
 };
 
 }  // namespace kerflop

@@ -13,13 +13,15 @@ void PopupKitSelect::GetUIComponents() {
 // The first card, no kit at all, needs no unlocking.
 void PopupKitSelect::OnClickKit(int index) {
   const Card& card = grid[index];
-  if (index > 0 && !IsUnlocked(card))
-    return Offer(card, [ID = card.ID] { KerflopManager::instance()->EnterDemo({}, {}, {}, ID); });
-
+  if (index > 0 && !IsUnlocked(card)) return card.IsAdOnly() ? TryKitByAds(index) : BuyOrRefuse(card);
   grid.Select(index);
   selected = card.ID;
   KitManager::LoadKit(card.ID);
   CloseDialog();
+}
+
+void PopupKitSelect::TryKitByAds(int index) {
+  TryByAds([ID = grid[index].ID] { KerflopManager::instance()->EnterDemo({}, {}, {}, ID); });
 }
 
 }  // namespace kerflop

@@ -17,6 +17,7 @@ class PopupKitSelect : public BaseUI<PopupKitSelect, ItemPopup> {
   void GetUIComponents() override;
 
   void OnClickKit(int index);
+  void TryKitByAds(int index);
 
   std::optional<std::string> selected;
 };

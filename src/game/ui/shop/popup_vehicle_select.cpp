@@ -2,7 +2,6 @@
 
 #include "game/character/vehicles/vehicle_manager.h"
 #include "game/run/kerflop_manager.h"
-#include "game/ui/shop/popup_motion.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
 
@@ -30,9 +29,14 @@ void PopupVehicleSelect::onEnable() {
 
 void PopupVehicleSelect::OnClickVehicle(int index) {
   const Card& card = grid[index];
-  if (VehicleManager::blockVehicleSelect()) return ShowNotice(*cantUseVehicleText);
+  if (VehicleManager::blockVehicleSelect()) return ShowCantSelectVehicleText();
   if (IsUnlocked(card)) return SwitchVehicle(card, [this] { CloseDialog(); });
-  Offer(card, [ID = card.ID] { KerflopManager::instance()->EnterDemo({}, {}, ID, {}); });
+  if (card.IsAdOnly()) return TryVehicleByAds(index);
+  BuyOrRefuse(card);
+}
+
+void PopupVehicleSelect::TryVehicleByAds(int index) {
+  TryByAds([ID = grid[index].ID] { KerflopManager::instance()->EnterDemo({}, {}, ID, {}); });
 }
 
 }  // namespace kerflop

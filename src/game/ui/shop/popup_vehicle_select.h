@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/shop/item_popup.h"
+#include "game/ui/shop/popup_motion.h"
 
 namespace kerflop {
 
@@ -14,6 +15,8 @@ class PopupVehicleSelect : public BaseUI<PopupVehicleSelect, ItemPopup> {
   void onEnable() override;
 
   void OnClickVehicle(int index);
+  void TryVehicleByAds(int index);
+  void ShowCantSelectVehicleText() { ShowNotice(*cantUseVehicleText); }
 
   Ref<Text> cantUseVehicleText;
 };

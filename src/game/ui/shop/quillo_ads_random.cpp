@@ -1,5 +1,6 @@
 #include "game/ui/shop/quillo_ads_random.h"
 
+#include "framework/core/transform_utility.h"
 #include "game/character/kits/kit_manager.h"
 #include "game/character/skin_manager.h"
 #include "game/character/vehicles/vehicle_manager.h"
@@ -35,6 +36,7 @@ void QuilloAdsRandom::Describe(Fields& fields) {
 void QuilloAdsRandom::onCreate() {
   if (!ClaimInstance()) return;
   TakeStock();
+  buttonHolder = FindChild(*this, "ButtonHolder");
   Get<Button>()->onClick.Connect(*this, [this] { Accept(); });
   MapManager::isDemoMap() ? GetNode().SetActive(false) : ChoiceRandomItemGetByAds();
 }
@@ -82,6 +84,13 @@ void QuilloAdsRandom::Accept() {
 
 void QuilloAdsRandom::Withdraw(Kind kind, int index) {
   if (std::erase(stocks[kind].notOwned, index) > 0 || offered == Item{kind, index}) GetNode().SetActive(false);
+}
+
+// The wiggle is on the button itself, and starts afresh when it is shown again.
+void QuilloAdsRandom::onDisable() {
+  if (!buttonHolder) return;
+  Tweens::Kill(buttonHolder);
+  buttonHolder->SetLocalRotation(0);
 }
 
 void QuilloAdsRandom::Wiggle() {

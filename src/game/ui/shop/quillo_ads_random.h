@@ -43,12 +43,14 @@ class QuilloAdsRandom : public SoleInstance<QuilloAdsRandom> {
 
   void onCreate() override;
   void onEnable() override { Wiggle(); }
+  void onDisable() override;
 
   void TakeStock();
   void Accept();
   void Withdraw(Kind kind, int index);
   void Wiggle();
 
+  Ref<Node> buttonHolder;
   std::array<Stock, 3> stocks;
   std::optional<Item> offered;
 };
