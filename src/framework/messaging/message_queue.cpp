@@ -19,10 +19,19 @@ struct Subscription {
 
 struct Channels {
   std::map<std::string, std::deque<Subscription>, std::less<>> subscribers;
+  int deliveries = 0;  // Pushes under way, counting nested ones.
 };
 
 std::deque<Subscription>& QueueOf(std::string_view channel) {
   return Launch::State<Channels>().subscribers[std::string(channel)];
+}
+
+// A quiet channel would only ever grow. While a push is under way it has counted the queue as it stood, and it drops
+// the destroyed receivers itself as it reaches them.
+void DropDestroyed(std::deque<Subscription>& queue) {
+  if (Launch::State<Channels>().deliveries == 0) {
+    std::erase_if(queue, [](const Subscription& old) { return !old.owner; });
+  }
 }
 
 }  // namespace
@@ -31,7 +40,7 @@ void MessageQueue::Subscribe(std::string_view channel, const Object& owner, IMes
   Contemplator::Verbose(fmt::format("Adding {} to the channel {}", owner.Path(), channel));
   if (Supporter::IsStrNull(channel)) return;
   auto& queue = QueueOf(channel);
-  std::erase_if(queue, [](const Subscription& old) { return !old.owner; });  // A quiet channel would only ever grow.
+  DropDestroyed(queue);
   queue.push_back({owner, &receiver});
 }
 
@@ -39,9 +48,11 @@ void MessageQueue::Subscribe(std::string_view channel, const Object& owner, IMes
 void MessageQueue::PushMessage(std::string_view channel, std::string_view message) {
   if (Supporter::IsStrNull(channel) || Supporter::IsStrNull(message)) return;
   auto& queue = QueueOf(channel);
-  std::erase_if(queue, [](const Subscription& old) { return !old.owner; });
+  DropDestroyed(queue);
   Contemplator::Verbose(fmt::format("Pushing {} to {}. Calling {} IMessageReceivers", message, channel, queue.size()));
 
+  int& deliveries = Launch::State<Channels>().deliveries;
+  ++deliveries;
   for (std::size_t left = queue.size(); left > 0 && !queue.empty(); --left) {
     const Subscription subscription = queue.front();
     queue.pop_front();
@@ -56,6 +67,7 @@ void MessageQueue::PushMessage(std::string_view channel, std::string_view messag
       Faults::Report(subscription.owner.Get(), error);
     }
   }
+  --deliveries;
 }
 
 void MessageQueue::AddChannelIfNotExists(std::string_view channel) {

@@ -48,5 +48,20 @@ TEST_F(Messages, FailingAndDestroyedReceiversAreDropped) {
   ExpectFault("oops");
 }
 
+TEST_F(Messages, ANewcomerMissesThePushEvenWhenAReceiverAheadOfItWasDestroyed) {
+  std::unique_ptr<Listener> b;
+  std::optional<Listener> d;
+  const Listener a([&] {
+    heard += 'A';
+    if (d) return;
+    b.reset();
+    d.emplace([&] { heard += 'D'; });
+  });
+  b = std::make_unique<Listener>([&] { heard += 'B'; });
+  const Listener c([&] { heard += 'C'; });
+  EXPECT_EQ(Push("x"), "AC");
+  EXPECT_EQ(Push("x"), "DAC");
+}
+
 }  // namespace
 }  // namespace kerflop
