@@ -29,8 +29,8 @@ std::string PreferenceKey(const Key& key) {
 }
 
 void Trace(std::string_view action, const Key& key, std::string_view detail = {}) {
-  if (Contemplator::switches().verbose) {
-    Contemplator::Verbose(fmt::format("{} ({}, {}){}", action, key.category, key.name, detail));
+  if (Contemplator::switches().debug) {
+    Contemplator::Log(fmt::format("{} ({}, {}){}", action, key.category, key.name, detail));
   }
 }
 
@@ -48,9 +48,9 @@ std::optional<bool> ParseBool(std::string_view text) {
 template <class T>
 T OrFallback(std::optional<T> parsed, std::string_view text, T fallback, std::string_view typeName) {
   if (Supporter::IsStrNull(text)) {
-    Contemplator::Verbose(fmt::format("Null String found when converting with fallbacks = {}", fallback));
+    Contemplator::Log(fmt::format("Null String found when converting with fallbacks = {}", fallback));
   } else if (!parsed) {
-    Contemplator::Verbose(fmt::format("Unsuccessful Conversion from {} To {}", text, typeName));
+    Contemplator::Log(fmt::format("Unsuccessful Conversion from {} To {}", text, typeName));
   }
   return parsed.value_or(fallback);
 }
@@ -113,7 +113,7 @@ float GameSettingManager::GetFloatFromString(std::string_view str, float fallbac
 }
 
 ReturnCode GameSettingManager::Declarer::operator()(std::string_view name, std::string_view defaultStatus) const {
-  Contemplator::Verbose(fmt::format("Declare {} Key {}", category.substr(0, category.rfind("Key")), name));
+  Contemplator::Log(fmt::format("Declare {} Key {}", category.substr(0, category.rfind("Key")), name));
   return DeclareKey(category, name, defaultStatus) == ReturnCode::OK ? ReturnCode::OK : ReturnCode::ERROR_ACTION_UNDONE;
 }
 
