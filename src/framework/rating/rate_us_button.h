@@ -21,6 +21,7 @@ class RateUsButton final : public ButtonBehaviour {
 
  private:
   void OnClick() override { RedirectToRatePage(); }
+  void OnMissingButton() override {}
 };
 
 }  // namespace kerflop::inline Lumenkit
