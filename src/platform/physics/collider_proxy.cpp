@@ -87,6 +87,40 @@ void ColliderProxy::Rebuild() {
     piece.fixture = host->CreateFixture(&definition);
   }
   if (staticBody) WakeNeighbours();
+  if (builtLayer && *builtLayer != node.Layer()) PassThroughNewlyMet(*builtLayer);
+  builtLayer = node.Layer();
+}
+
+bool ColliderProxy::Overlaps(const ColliderProxy& other) const {
+  for (const Piece& mine : pieces) {
+    for (const Piece& theirs : other.pieces) {
+      if (b2TestOverlap(mine.fixture->GetShape(), 0, theirs.fixture->GetShape(), 0,
+                        mine.fixture->GetBody()->GetTransform(), theirs.fixture->GetBody()->GetTransform())) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void ColliderProxy::Refilter() const {
+  for (const Piece& piece : pieces) piece.fixture->Refilter();
+}
+
+// Triggers are left out: one that a change of layer puts around something is meant to go off.
+void ColliderProxy::PassThroughNewlyMet(int formerLayer) {
+  const LayerMask metBefore = Layers::MetBy(formerLayer);
+  ContactTracker& contacts = PhysicsWorld::Get().Contacts();
+  b2ContactFilter& filter = contacts;
+  for (const Piece& piece : pieces) {
+    if (piece.fixture->IsSensor()) continue;
+    VisitFixtures(PhysicsWorld::Get().Box2D(), piece.fixture->GetAABB(0), [&](b2Fixture& near) {
+      ColliderProxy& other = *OwnerOf<Piece>(near)->proxy;
+      if (near.GetBody() == piece.fixture->GetBody() || near.IsSensor()) return;
+      if (near.GetFilterData().categoryBits & metBefore.bits) return;
+      if (filter.ShouldCollide(piece.fixture, &near) && Overlaps(other)) contacts.LetPass(*this, other);
+    });
+  }
 }
 
 // Box2D never tests a static fixture against a sleeping one, so it would miss one that has just arrived or left.

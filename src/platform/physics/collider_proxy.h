@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -42,10 +43,17 @@ class ColliderProxy {
   void Sync();
   void DropFixtures();
 
+  /// Whether any of its pieces overlaps one of `other`'s, as they stand in Box2D.
+  bool Overlaps(const ColliderProxy& other) const;
+  /// Has Box2D look again at which fixtures meet these.
+  void Refilter() const;
+
  private:
   void Rebuild();
   void FollowNode();
   void WakeNeighbours() const;
+  /// After a change of layer, of what it now meets it passes through those that it overlaps.
+  void PassThroughNewlyMet(int formerLayer);
 
   /// Where the node stands on its body, or in the world when it is static.
   Pose Placement() const;
@@ -54,6 +62,7 @@ class ColliderProxy {
   std::uint32_t seenVersion = 0;
   bool stale = true;
   std::uint32_t serial = 0;
+  std::optional<int> builtLayer;
   Ref<RigidBody> body;
   b2Body* staticBody = nullptr;
   Pose placement;

@@ -9,11 +9,15 @@ namespace {
 
 const ColliderProxy::Piece& PieceOf(b2Fixture* fixture) { return *OwnerOf<ColliderProxy::Piece>(*fixture); }
 
-std::uint64_t KeyOf(b2Contact& contact) {
-  const std::uint64_t a = PieceOf(contact.GetFixtureA()).proxy->Serial();
-  const std::uint64_t b = PieceOf(contact.GetFixtureB()).proxy->Serial();
+std::uint64_t KeyOf(const ColliderProxy& one, const ColliderProxy& other) {
+  const std::uint64_t a = one.Serial();
+  const std::uint64_t b = other.Serial();
   return std::min(a, b) << 32 | std::max(a, b);
 }
+
+std::uint64_t KeyOf(b2Fixture* a, b2Fixture* b) { return KeyOf(*PieceOf(a).proxy, *PieceOf(b).proxy); }
+
+std::uint64_t KeyOf(b2Contact& contact) { return KeyOf(contact.GetFixtureA(), contact.GetFixtureB()); }
 
 bool IsHiddenSide(b2Fixture* fixture, b2Vec2 worldNormal) {
   return PieceOf(fixture).shape.IsHiddenSide(FromBox2D(fixture->GetBody()->GetLocalVector(worldNormal)));
@@ -84,8 +88,25 @@ void ContactTracker::Announce(const Meeting& meeting) {
   ofB.Tell(Stage::SendContact, Contact{a, b, point, -normal, -relativeVelocity});
 }
 
+void ContactTracker::LetPass(ColliderProxy& a, ColliderProxy& b) {
+  const std::uint64_t key = KeyOf(a, b);
+  const auto place = std::ranges::lower_bound(passing, key, {}, &Passing::key);
+  if (place == passing.end() || place->key != key) passing.insert(place, {key, a.Owner(), b.Owner()});
+}
+
+void ContactTracker::EndPassingOfThoseApart() {
+  std::erase_if(passing, [](const Passing& pair) {
+    if (!pair.a || !pair.b) return true;
+    ColliderProxy& a = ColliderProxy::Of(*pair.a);
+    if (a.Overlaps(ColliderProxy::Of(*pair.b))) return false;
+    a.Refilter();  // Box2D pairs fixtures up only when they first near each other, or are filtered anew.
+    return true;
+  });
+}
+
 bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+  if (std::ranges::binary_search(passing, KeyOf(a, b), {}, &Passing::key)) return false;
   // A rider yields to nothing and follows its carrier, so it would shove it along for ever.
   const BodyProxy* bodyA = OwnerOf<BodyProxy>(*a->GetBody());
   const BodyProxy* bodyB = OwnerOf<BodyProxy>(*b->GetBody());

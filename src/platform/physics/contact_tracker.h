@@ -14,6 +14,13 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   /// Calls the hooks for the pairs that began to touch, in the order in which they did, then for those that parted.
   void Deliver();
 
+  /// Lets the two pass through each other until they no longer overlap. Pushed apart, one would be wedged in whatever
+  /// holds the other, as a part that comes off inside its rider is, and the solver would wind them up for ever.
+  void LetPass(ColliderProxy& a, ColliderProxy& b);
+
+  /// Lets those that have come apart meet again. Before each step.
+  void EndPassingOfThoseApart();
+
  private:
   /// Two colliders that touch, or did at some time in this step.
   struct Pair {
@@ -32,6 +39,13 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
     Vec2 relativeVelocity;
   };
 
+  /// Two colliders that pass through each other for now.
+  struct Passing {
+    std::uint64_t key;
+    Ref<Collider> a;
+    Ref<Collider> b;
+  };
+
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
@@ -42,6 +56,7 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   std::vector<Pair> pairs;  ///< Sorted by key.
   std::vector<Meeting> meetings;
   std::vector<Pair> partings;
+  std::vector<Passing> passing;  ///< Sorted by key.
 };
 
 }  // namespace kerflop

@@ -107,6 +107,7 @@ void PhysicsWorld::WriteNodes(float progress) {
 
 void PhysicsWorld::Simulate(float step, float reach) {
   Sync();
+  contacts.EndPassingOfThoseApart();
   steered.clear();
   for (BodyProxy* body : bodies) {
     if (body->BeginStep(step, reach)) steered.push_back(body);

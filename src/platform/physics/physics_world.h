@@ -54,6 +54,7 @@ class PhysicsWorld {
   /// The collider of a fixture, if a query on those layers is to find it.
   static ColliderProxy* Findable(b2Fixture& fixture, LayerMask layers);
 
+  ContactTracker& Contacts() { return contacts; }
   std::vector<Shape>& ShapeBuffer() { return shapeBuffer; }
   std::chrono::duration<double> SolverTime() const { return solverTime; }
 

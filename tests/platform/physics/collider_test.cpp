@@ -153,6 +153,30 @@ TEST_F(Colliders, MeetOnlyWhileTheirLayersDo) {
   EXPECT_LT(body.Position().y, -3);
 }
 
+// As a part that breaks off inside its rider does: pushed out, it would be wedged in him and wind him up for ever.
+TEST_F(Colliders, ThoseThatALayerChangeBringsToMeetInsideEachOtherPassThroughUntilApart) {
+  RigidBody& block = SpawnBody("{RigidBody: {gravityScale: 0}, BoxCollider: {size: [2, 2]}}");
+  RigidBody& part =
+      SpawnBody("{layer: Debris, rotation: 30, RigidBody: {gravityScale: 0}, CapsuleCollider: {size: [1.4, 0.4]}}");
+  auto& spy = block.GetNode().Add<PhysicsSpy>();
+  RunSteps(5);
+  part.GetNode().SetLayer(*Layers::Find("Default"));
+  part.SetVelocity({5, 0});
+  float push = 0;
+  EXPECT_TRUE(RunUntil([&] {
+    push = std::max({push, Length(block.Velocity()), Distance(part.Velocity(), {5, 0})});
+    return part.Position().x > 2.5f;
+  }));
+  EXPECT_LT(push, 1e-4f);
+  EXPECT_EQ(spy.contacts, 0);
+
+  part.SetVelocity({-5, 0});
+  EXPECT_TRUE(RunUntil([&] { return spy.contacts == 1; }));
+  RunSteps(5);
+  EXPECT_LT(block.Velocity().x, -1);
+  EXPECT_GT(part.Position().x, block.Position().x + 1);
+}
+
 TEST_F(Colliders, FrictionsMixByTheirGeometricMean) {
   SpawnFloor().Get<Collider>()->SetMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{.friction = 0.1f}));
   RigidBody& body = SpawnBody("{position: [0, 0.51], RigidBody: {friction: 0.9}, BoxCollider: }");
