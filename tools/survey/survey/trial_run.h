@@ -16,7 +16,9 @@ struct TrialRun {
   float strength = 1;
   int poseSteps = 0;  ///< Presses of the next-pose button.
   std::optional<float> ejectAfter;
-  float patience = 70;  ///< Real seconds, as are all times here.
+  /// Real seconds, as are all times here. Slow motion stretches the end watch's limit of a minute of game time to
+  /// about 80 of them.
+  float patience = 100;
 };
 
 /// How it went.
