@@ -17,7 +17,7 @@ struct TemplateConfig {
 }  // namespace
 
 Ref<Node> TemplatesMgr::GetTemplate(TemplateName name) {
-  TemplatesMgr& manager = Launch::State<TemplatesMgr>();
+  auto& manager = Launch::State<TemplatesMgr>();
   if (!std::exchange(manager.isIntitial, true)) {
     for (const auto& [entry, path] : TemplateConfig::TemplatePath) manager.dictTemplates.emplace(entry, path);
   }

@@ -89,9 +89,9 @@ void StaticMapGenerator::CaculateMesh(std::span<const Vec2> vertices, Mesh& mesh
 }
 
 bool StaticMapGenerator::IsEar(const Node& corner, std::span<const Vec2> vertices) {
-  const Vec2 before = vertices[corner.prev->index];
-  const Vec2 tip = vertices[corner.index];
-  const Vec2 after = vertices[corner.next->index];
+  const Vec2& before = vertices[corner.prev->index];
+  const Vec2& tip = vertices[corner.index];
+  const Vec2& after = vertices[corner.next->index];
   if (Cross(tip - before, after - tip) > 0) return false;
   for (const Node* other = corner.next->next; other != corner.prev; other = other->next) {
     if (IsInside(tip, before, after, vertices[other->index])) return false;

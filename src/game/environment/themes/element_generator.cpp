@@ -20,10 +20,15 @@ constexpr int kBehindTheMap = -100;
 }  // namespace
 
 void ElementGenerator::onStart() {
-  for (float x = kField.min.x; x < kField.max.x; x += Random::Range(kShortestStep.x, kLongestStep.x)) {
-    for (float y = kField.min.y; y < kField.max.y; y += Random::Range(kShortestStep.y, kLongestStep.y)) {
+  // Steps of random length, so the elements do not line up.
+  float x = kField.min.x;
+  while (x < kField.max.x) {
+    float y = kField.min.y;
+    while (y < kField.max.y) {
       if (Supporter::RandomBool(kChancePerCell)) AddElement({x, y});
+      y += Random::Range(kShortestStep.y, kLongestStep.y);
     }
+    x += Random::Range(kShortestStep.x, kLongestStep.x);
   }
 }
 
@@ -33,7 +38,7 @@ void ElementGenerator::AddElement(Vec2 position) {
   element.SetRotation(0);
   element.SetLocalScale(Random::Range(kSmallest, kLargest));
 
-  SpriteRenderer& renderer = element.Add<SpriteRenderer>();
+  auto& renderer = element.Add<SpriteRenderer>();
   renderer.sprite = ThemeManager::GetElement();
   renderer.sortingOrder = kBehindTheMap;
   renderer.color = kWhite.WithAlpha(Random::Range(kFaintest, 1.0f));

@@ -33,7 +33,7 @@ void ItemListReader::Read(const std::string& text, std::string_view path) {
                     text);
     return;
   }
-  InfoList parsed = FromJson<InfoList>(text, fmt::format("{}.json", path));
+  auto parsed = FromJson<InfoList>(text, fmt::format("{}.json", path));
   list.emplace();
   for (Info& info : parsed.infos) {
     if (!IsAValidID(info.ID)) list->push_back(std::move(info));
