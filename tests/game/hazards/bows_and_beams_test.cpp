@@ -49,6 +49,16 @@ TEST_F(Beams, ShineOnlyWhileTheRiderIsInRange) {
   EXPECT_FALSE(laser.Find("laserLine")->IsActive());
 }
 
+TEST_F(Beams, GoOutWhenTheRiderIsGone) {
+  Node& laser = Place("laser", {15, 3});
+  Push(0);
+  RunSeconds(0.2f);
+  ASSERT_TRUE(laser.Find("laserLine")->IsActive());
+  Destroy(VehicleManager::currentVechicle()->GetNode());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(laser.Find("laserLine")->IsActive());
+}
+
 TEST_F(Beams, PulseBurnsEveryLimbOnceAndFades) {
   const Ref<Node> line = Place("pulselaser", {8, 3}).Find("laserLine");
   Push(0);
