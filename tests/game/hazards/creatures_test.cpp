@@ -28,8 +28,9 @@ TEST_F(Creatures, TheGrabberDragsTheRiderHomeLetsGoAndRestsThreeSeconds) {
 }
 
 TEST_F(Creatures, NoneStirsWhileTheRiderIsOutOfReach) {
-  const Node* const waiting[] = {Place("grabber", {-21, 2}).Find("head").Get(), &Place("charger", {17, 8}),
-                                 &Place("walkingbomb", {27, 1.7f})};
+  const Ref<Node> head = Place("grabber", {-21, 2}).Find("head");
+  ASSERT_TRUE(head);
+  const Node* const waiting[] = {head.Get(), &Place("charger", {17, 8}), &Place("walkingbomb", {27, 1.7f})};
   std::vector<float> places;
   for (const Node* node : waiting) places.push_back(node->Position().x);
   Push(0);

@@ -36,12 +36,14 @@ TEST_F(Guns, EachEmptiesItsClipAndReloadsBehindABar) {
     float reload;
   } guns[] = {{"pistol", 7, 0.4f, 3}, {"rifle", 30, 0.75f, 5}, {"machinegun", 45, 0.75f, 8}, {"turret", 30, 0.75f, 5}};
   PropBase::ActiveProp();
-  for (const auto& [prop, clip, firstShot, reload] : guns) {
-    SCOPED_TRACE(prop);
-    const WeaponAutoAtk& gun = PlaceBlank(prop, {10, 8});
+  for (const auto& kind : guns) {
+    SCOPED_TRACE(kind.prop);
+    const int clip = kind.clip;
+    const float reload = kind.reload;
+    const WeaponAutoAtk& gun = PlaceBlank(kind.prop, {10, 8});
     const Node& bar = *gun.GetNode().Find("reloadCanvas");
     EXPECT_EQ(gun.BulletsLeft(), clip);
-    EXPECT_NEAR(SecondsToNextShot(gun), firstShot, 0.11f);
+    EXPECT_NEAR(SecondsToNextShot(gun), kind.firstShot, 0.11f);
     EXPECT_FALSE(bar.IsActive());
 
     ASSERT_TRUE(RunUntil([&] { return gun.BulletsLeft() == 0; }, 10));

@@ -1,11 +1,21 @@
 #include "game/hazards/explosives/pile_of_brick.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "game/hazards/hazard_kit.h"
 #include "platform/physics/contact.h"
 
 namespace kerflop {
+namespace {
+
+/// The bricks, without the pile's own, which comes first.
+template <class T>
+std::span<const T> Bricks(const std::vector<T>& all) {
+  return std::span(all).subspan(std::min<std::size_t>(1, all.size()));
+}
+
+}  // namespace
 
 void PileOfBrick::onCreate() {
   mainCol = Get<BoxCollider>();
@@ -17,10 +27,10 @@ void PileOfBrick::onContact(const Contact& contact) {
   if (collisionWithPlayer || !IsRiderOrRide(contact.other.GetNode())) return;
   collisionWithPlayer = true;
   mainCol->SetEnabled(false);
-  for (const Ref<Collider>& brick : childCol | std::views::drop(1)) brick->SetEnabled(true);
+  for (const Ref<Collider>& brick : Bricks(childCol)) brick->SetEnabled(true);
 
-  const float impulse = Lerp<float>(minForce, maxForce, Clamp01(Length(contact.relativeVelocity) / maxForce));
-  for (const Ref<RigidBody>& brick : childRb | std::views::drop(1)) {
+  const auto impulse = Lerp<float>(minForce, maxForce, Clamp01(Length(contact.relativeVelocity) / maxForce));
+  for (const Ref<RigidBody>& brick : Bricks(childRb)) {
     const Vec2 away(Normalized(brick->GetNode().Position3() - Vec3(contact.point, 0)));
     brick->SetKinematic(false);
     brick->AddForce(away * impulse, ForceMode::Impulse);

@@ -17,7 +17,7 @@ void CeilingTurret::InitComponent() {
   ClipGun::InitComponent();
   char number = '1';
   for (Barrel& barrel : barrels) {
-    const auto find = [&](std::string name) { return FindChild(*this, name + number); };
+    const auto find = [&](const std::string& name) { return FindChild(*this, name + number); };
     barrel = {find("axis"), find("mainImage"), find("muzzleEffect"), find("bulletSpawn")};
     if (barrel.mainImage) mainImages.push_back(barrel.mainImage->Get<SpriteRenderer>());
     ++number;
