@@ -135,7 +135,7 @@ void BodyPart::ShowBurnBlack() {
 }
 
 void BodyPart::Pulse(SpriteRenderer& overlay, Color color, float holdSeconds, float fadeOutSeconds,
-                     std::function<void()> done) {
+                     const std::function<void()>& done) {
   Tweens::Kill(overlay);
   Tweens::Tint(overlay, color, kOverlayFadeIn).Eased(Ease::InSine).OnComplete(*this, [=, this, &overlay] {
     Tweens::Fade(overlay, 0, fadeOutSeconds).Eased(Ease::OutSine).After(holdSeconds).OnComplete(*this, done);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/character/joint_watcher.h"
 #include "game/run/throttle.h"
 #include "platform/core/signal.h"
@@ -9,7 +11,6 @@
 namespace kerflop {
 
 class PartsInABodyManager;
-class Tween;
 
 /// One limb of the ragdoll. What hurts it sets its pending damage, which is judged once a frame.
 class BodyPart : public JointWatcher {
@@ -85,7 +86,8 @@ class BodyPart : public JointWatcher {
   void AddBreakBoneRatio();
 
   /// Fades an overlay in to `color`, holds it, and fades it out.
-  void Pulse(SpriteRenderer& overlay, Color color, float holdSeconds, float fadeOutSeconds, std::function<void()> done);
+  void Pulse(SpriteRenderer& overlay, Color color, float holdSeconds, float fadeOutSeconds,
+             const std::function<void()>& done);
   Routine Burn();
 
   Ref<HingeJoint> HJ2;
