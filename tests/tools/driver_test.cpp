@@ -138,6 +138,46 @@ TEST_F(Playtest, TheSameSeedAndScriptGiveTheSameRun) {
   EXPECT_NE(runWithSeed(8), first);
 }
 
+TEST_F(Playtest, TheMonkeyRoamsFreelyWhereItCanComeBack) {
+  // The popup hides the main screen, and a tap anywhere on it leads back.
+  EXPECT_EQ(Play("monkey 400"), "");
+}
+
+TEST_F(Playtest, TheMonkeyFailsWhenStuckOnAScreen) {
+  WriteContent("Scenes/Trap.yaml", R"(
+    children:
+      - {name: Camera, Camera: }
+      - name: Screen
+        components: {RectTransform: , Canvas: }
+        children:
+          - name: home
+            components: {RectTransform: {anchor: fill}}
+            children:
+              - {name: dud, extends: Key, position: [0, 300]}
+              - {name: door, extends: Key, Button: {actions: [{activate: Screen/pit}]}}
+          - {name: pit, active: false, RectTransform: {anchor: fill}, Image: }
+  )");
+  game.firstScene = "Trap";
+  const std::pair<const char*, const char*> cases[] = {
+      {"tap door\nmonkey 400",
+       "script:2: monkey 400: stuck for 180 s on Trap: the main screen home has nothing that "
+       "can be tapped, and nothing can be tapped"},
+      {"monkey 400",
+       "script:1: monkey 400: stuck for 180 s on Trap: no tap changed what can be tapped, on Screen/home"},
+  };
+  for (const auto& [script, complaint] : cases) {
+    Relaunch();
+    // The door is what leads out; in the second case it leads nowhere.
+    if (std::string_view(script) == "monkey 400") Scenes::Find("door")->Get<Button>()->actions.clear();
+    EXPECT_THAT(FailureOf(script), HasSubstr(complaint));
+  }
+}
+
+TEST_F(Playtest, TheMonkeyFailsWhenThePlayerOwesCoins) {
+  Scenes::Find("open")->Get<Button>()->onClick.Connect([] { Preferences::SetString("GSM_WalletKey_gold", "-40"); });
+  EXPECT_THAT(FailureOf("monkey 60"), HasSubstr("script:1: monkey 60: the balance is -40 coins"));
+}
+
 TEST_F(Playtest, SavesAPicture) {
   const auto file = folder.Path() / "desk.png";
   Play("shot " + file.string());

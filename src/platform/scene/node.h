@@ -43,6 +43,7 @@ class Node final : public Object {
 
   /// Lets a top-level node outlive scene loads.
   void KeepAcrossScenes() { persistent = true; }
+  bool IsKeptAcrossScenes() const { return persistent; }
 
   bool IsDoomed() const override { return doomed; }
   std::string Path() const override;

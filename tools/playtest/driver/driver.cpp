@@ -41,6 +41,20 @@ std::string Unready(const Ref<Node>& node) {
   return button || node->Get<PointerEvents>() ? Driver::Obstacle(*node) : "";
 }
 
+/// Why a tap on the node where it is now would miss it; nothing if it would not.
+std::string ObstacleAsItIs(const Node& node) {
+  const Vec2 point = Pointer::ScreenPointOf(node);
+  if (!Rect{{}, Screen::Size()}.Contains(point)) return "is off the screen";
+  const Ref<Node> top = Pointer::NodeAt(point);
+  if (!top) return node.Get<RectTransform>() ? "does not take presses" : "";
+
+  // A label counts as reached when the press goes to the button that it is on.
+  const Ref<Node> receiver = Pointer::ReceiverAt(point);
+  const bool reached =
+      top->IsAtOrBelow(node) || (receiver && !node.Get<PointerHandler>() && node.IsAtOrBelow(*receiver));
+  return reached ? "" : "is covered by " + top->Path();
+}
+
 void AppendTree(const Node& node, int depth, std::string& out) {
   out += fmt::format("{:{}}{}{}", "", depth * 2, node.name, node.IsActiveSelf() ? "" : " (hidden)");
   for (int i = 0; i < node.ComponentCount(); ++i) {
@@ -57,17 +71,12 @@ void AppendTree(const Node& node, int depth, std::string& out) {
 std::string Driver::Obstacle(const Node& node) {
   if (!node.IsActive()) return "is hidden";
   if (const auto list = node.GetAbove<ScrollView>(); list && &list->GetNode() != &node) list->ScrollIntoView(node);
+  return ObstacleAsItIs(node);
+}
 
-  const Vec2 point = Pointer::ScreenPointOf(node);
-  if (!Rect{{}, Screen::Size()}.Contains(point)) return "is off the screen";
-  const Ref<Node> top = Pointer::NodeAt(point);
-  if (!top) return node.Get<RectTransform>() ? "does not take presses" : "";
-
-  // A label counts as reached when the press goes to the button that it is on.
-  const Ref<Node> receiver = Pointer::ReceiverAt(point);
-  const bool reached =
-      top->IsAtOrBelow(node) || (receiver && !node.Get<PointerHandler>() && node.IsAtOrBelow(*receiver));
-  return reached ? "" : "is covered by " + top->Path();
+bool Driver::CanTapAsItIs(const Node& node) {
+  const auto button = node.Get<Button>();
+  return node.IsActive() && (!button || button->interactable) && ObstacleAsItIs(node).empty();
 }
 
 void Driver::Hold(std::string_view path, float seconds) {
@@ -168,7 +177,10 @@ void Driver::Release(Vec2 point) {
 }
 
 void Driver::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) application.Frame(1.0 / kFramesPerSecond);
+  for (int i = 0; i < count; ++i) {
+    application.Frame(1.0 / kFramesPerSecond);
+    if (frameWatcher) frameWatcher();
+  }
 }
 
 }  // namespace kerflop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,11 +62,18 @@ class Driver {
   /// Scrolls the node into view, and says why it cannot be tapped; nothing if it can.
   static std::string Obstacle(const Node& node);
 
+  /// Whether a tap would reach the node where it is now, without scrolling.
+  static bool CanTapAsItIs(const Node& node);
+
+  /// Runs after every frame that the driver plays, until it is replaced; what it throws ends the line being played.
+  void WatchFrames(std::function<void()> watcher) { frameWatcher = std::move(watcher); }
+
  private:
   void Move(Vec2 point);
   void RunFrames(int count);
 
   Application& application;
+  std::function<void()> frameWatcher;
 };
 
 }  // namespace kerflop

@@ -1,12 +1,30 @@
 #include "driver/monkey.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+
 #include "platform/core/clock.h"
 #include "platform/core/faults.h"
 #include "platform/core/screen.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/preferences.h"
 #include "platform/ui/pointer.h"
 
 namespace kerflop {
+namespace {
+
+/// Where the wallet keeps the player's coins.
+constexpr std::string_view kBalanceKey = "GSM_WalletKey_gold";
+
+void CheckBalance() {
+  const std::string stored = Preferences::GetString(kBalanceKey);
+  int balance = 0;
+  const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), balance);
+  if (error == std::errc() && balance < 0) throw PlaytestFailure(fmt::format("the balance is {} coins", balance));
+}
+
+}  // namespace
 
 Monkey::Monkey(Driver& driver)
     : driver(driver), random(Launch::Options().seed.value_or(0) ^ RandomSource(Time::FrameCount()).Next()) {}
@@ -14,6 +32,16 @@ Monkey::Monkey(Driver& driver)
 void Monkey::Play(float seconds) {
   const float end = Time::RealNow() + seconds;
   const int faults = Faults::Count();
+  StuckWatch stuck;
+  driver.WatchFrames([&] {
+    CheckBalance();
+    stuck.Look();
+  });
+  const struct Unwatch {
+    Driver& driver;
+    ~Unwatch() { driver.WatchFrames({}); }
+  } unwatch{driver};
+
   while (Time::RealNow() < end && Faults::Count() == faults) {
     Act();
     // Usually hasty, but now and then patient enough for things to play out.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
+#include "driver/stuck_watch.h"
 #include "platform/core/random.h"
 
 namespace kerflop {
@@ -11,7 +12,8 @@ class Monkey {
  public:
   explicit Monkey(Driver& driver);
 
-  /// Stops early when the engine catches a fault.
+  /// Stops early when the engine catches a fault. Fails when the player's coins go below zero, or when it is stuck on a
+  /// screen (see `StuckWatch`).
   void Play(float seconds);
 
  private:
