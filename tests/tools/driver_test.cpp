@@ -95,6 +95,14 @@ TEST_F(Playtest, NamesTheLineThatFails) {
   ExpectFault("oops");
 }
 
+TEST_F(Playtest, OnlyAListWithinReachIsScrolled) {
+  const std::string unscrolled = Play("print Content/@0");
+  EXPECT_THAT(FailureOf("tap open\ntap Content/@2"), HasSubstr("tap Content/@2: Content/@2 is"));
+  EXPECT_EQ(Play("print Content/@0"), unscrolled) << "the popup covers the list";
+  Play("tap popup\ntap Content/@2");
+  EXPECT_NE(Play("print Content/@0"), unscrolled);
+}
+
 TEST_F(Playtest, GesturesReachTheGame) {
   options.phone = true;
   Relaunch();

@@ -25,6 +25,9 @@ unset DISPLAY WAYLAND_DISPLAY
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 
+# The timed gift and the wheel read the clock, so it is fixed for a run to repeat.
+utc=1767000000
+
 # One run: SEED WEALTH ADS. A rich player starts with a million coins, enough to buy everything.
 run() {
   local seed=$1 wealth=$2 ads=$3
@@ -34,7 +37,7 @@ run() {
     sqlite3 "$data/progress.db" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);
                                  INSERT INTO prefs VALUES('GSM_WalletKey_gold', '1000000');"
   fi
-  local command=("$build/kerflop-playtest" --data "$data" --ads "$ads" --seed "$seed" -)
+  local command=("$build/kerflop-playtest" --data "$data" --ads "$ads" --seed "$seed" --utc "$utc" -)
   local started=$SECONDS status=0
   "${command[@]}" <<<"monkey $seconds" >"$data/out.log" 2>&1 || status=$?
   local coins
@@ -47,7 +50,7 @@ run() {
   fi
 }
 export -f run
-export build seconds results
+export build seconds results utc
 
 for seed in $(seq 1 "$seeds"); do
   for wealth in poor rich; do

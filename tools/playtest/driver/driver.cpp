@@ -70,7 +70,9 @@ void AppendTree(const Node& node, int depth, std::string& out) {
 
 std::string Driver::Obstacle(const Node& node) {
   if (!node.IsActive()) return "is hidden";
-  if (const auto list = node.GetAbove<ScrollView>(); list && &list->GetNode() != &node) list->ScrollIntoView(node);
+  // Only a list that a player could reach can be scrolled.
+  const auto list = node.GetAbove<ScrollView>();
+  if (list && &list->GetNode() != &node && ObstacleAsItIs(list->GetNode()).empty()) list->ScrollIntoView(node);
   return ObstacleAsItIs(node);
 }
 
