@@ -16,6 +16,8 @@ constexpr float kRetrySeconds = 5;
 /// The values in memory, and those of them that the file does not have yet.
 class Progress {
  public:
+  Signal<> saving;
+
   ~Progress() { Save(); }
 
   const StoredValue* Find(std::string_view key) const {
@@ -30,6 +32,7 @@ class Progress {
   }
 
   void EndFrame() {
+    saving.Emit();
     if (retryAt && Time::RealNow() < *retryAt) return;
     if (!Save()) retryAt = Time::RealNow() + kRetrySeconds;
   }
@@ -80,6 +83,8 @@ bool Preferences::HasKey(std::string_view key) { return State().Find(key) != nul
 void Preferences::SetString(std::string_view key, std::string value) { State().Set(key, std::move(value)); }
 
 void Preferences::SetInt(std::string_view key, int value) { State().Set(key, value); }
+
+Signal<>& Preferences::Saving() { return State().saving; }
 
 void Preferences::Open() { State(); }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/signal.h"
+
 namespace kerflop {
 
 /// Texts and integers that last from launch to launch. All that a frame sets is saved together, or not at all.
@@ -15,6 +17,9 @@ class Preferences {
 
   static void SetString(std::string_view key, std::string value);
   static void SetInt(std::string_view key, int value);
+
+  /// Raised at the end of every frame, before its changes are saved: what is set then is saved along with them.
+  static Signal<>& Saving();
 
   // For the main loop.
 

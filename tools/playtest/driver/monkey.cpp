@@ -2,26 +2,20 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
+#include "driver/books.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/faults.h"
 #include "platform/core/screen.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/preferences.h"
 #include "platform/ui/pointer.h"
 
 namespace kerflop {
 namespace {
 
-/// Where the wallet keeps the player's coins.
-constexpr std::string_view kBalanceKey = "GSM_WalletKey_gold";
-
 void CheckBalance() {
-  const std::string stored = Preferences::GetString(kBalanceKey);
-  int balance = 0;
-  const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), balance);
-  if (error == std::errc() && balance < 0) throw PlaytestFailure(fmt::format("the balance is {} coins", balance));
+  const std::optional<int> balance = StoredBalance();
+  if (balance && *balance < 0) throw PlaytestFailure(fmt::format("the balance is {} coins", *balance));
 }
 
 }  // namespace

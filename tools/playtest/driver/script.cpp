@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 
+#include "driver/books.h"
 #include "driver/monkey.h"
 #include "platform/core/faults.h"
 #include "platform/render/graphics.h"
@@ -93,6 +94,8 @@ void PlayLine(Driver& driver, Words words, std::ostream& out) {
     out << driver.Tree(words.AreLeft() ? words.Word() : "") << std::flush;
   } else if (command == "shot") {
     Graphics::SavePng(words.Word());
+  } else if (command == "books") {
+    KeepBooks();
   } else if (command == "monkey") {
     Monkey(driver).Play(words.Number());
   } else {
