@@ -1,5 +1,8 @@
 #include "game/run/character_statistics.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/scheduling/lwatcher.h"
 #include "game/character/ragdoll/body_part.h"
 #include "game/character/vehicles/vehicle_manager.h"

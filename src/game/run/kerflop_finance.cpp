@@ -1,5 +1,8 @@
 #include "game/run/kerflop_finance.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 #include <string>
 

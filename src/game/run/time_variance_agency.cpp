@@ -1,5 +1,8 @@
 #include "game/run/time_variance_agency.h"
 
+#include <algorithm>
+#include <string>
+
 #include "framework/scheduling/lwatcher.h"
 #include "game/run/game_config.h"
 #include "game/run/kerflop_manager.h"

@@ -1,5 +1,9 @@
 #include "game/character/ragdoll/body.h"
 
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "framework/core/contemplator.h"
 #include "framework/core/transform_utility.h"
 #include "framework/scheduling/lwatcher.h"

@@ -1,5 +1,8 @@
 #include "game/character/ragdoll/body_part.h"
 
+#include <string>
+#include <utility>
+
 #include "framework/core/supporter.h"
 #include "game/character/effects/blood_generator.h"
 #include "game/character/ragdoll/parts_in_a_body_manager.h"

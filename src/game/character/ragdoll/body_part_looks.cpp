@@ -2,6 +2,9 @@
 
 #include "game/character/ragdoll/body_part.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/character/effects/pellow_sprite.h"
 #include "game/character/ragdoll/body.h"
 #include "game/run/game_config.h"

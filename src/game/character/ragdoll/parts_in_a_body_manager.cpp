@@ -1,5 +1,10 @@
 #include "game/character/ragdoll/parts_in_a_body_manager.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "game/character/vehicles/vehicle.h"
 #include "platform/core/random.h"
 

@@ -1,5 +1,9 @@
 #include "game/character/vehicles/vehicle.h"
 
+#include <iterator>
+#include <memory>
+#include <utility>
+
 #include "framework/core/contemplator.h"
 #include "framework/core/transform_utility.h"
 #include "framework/scheduling/lwatcher.h"

@@ -1,5 +1,8 @@
 #include "game/run/camera/kerflopping_camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/clock.h"
 
 namespace kerflop {
