@@ -31,7 +31,7 @@ class ShippedContent : public GameTest {
   }
 
   static std::vector<std::string> IDsOf(const std::string& catalogue) {
-    const auto IDs = ItemListReader("Configs/" + catalogue, "", "", "").GetIDList();
+    auto IDs = ItemListReader("Configs/" + catalogue, "", "", "").GetIDList();
     EXPECT_FALSE(IDs.empty()) << catalogue;
     return IDs;
   }

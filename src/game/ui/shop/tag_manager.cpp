@@ -4,8 +4,7 @@
 #include "game/ui/run/ui_game_play_manager.h"
 #include "platform/scene/fields.h"
 
-namespace kerflop {
-namespace Wrenfall::UI {
+namespace kerflop::Wrenfall::UI {
 
 void TagManager::Describe(Fields& fields) {
   BaseUI::Describe(fields);
@@ -44,6 +43,4 @@ void TagManager::CloseAllTag() {
   for (const Ref<Node>& panel : {propTag, kitTag, vehicleTag, skinTag}) panel->SetActive(false);
 }
 
-}  // namespace Wrenfall::UI
-
-}  // namespace kerflop
+}  // namespace kerflop::Wrenfall::UI

@@ -2,8 +2,7 @@
 
 #include "game/ui/base_ui.h"
 
-namespace kerflop {
-namespace Wrenfall::UI {
+namespace kerflop::Wrenfall::UI {
 
 /// The tab bar, which opens the four panels that the scene gives it.
 class TagManager : public BaseUI<TagManager> {
@@ -27,6 +26,4 @@ class TagManager : public BaseUI<TagManager> {
   Ref<Node> skinTag;
 };
 
-}  // namespace Wrenfall::UI
-
-}  // namespace kerflop
+}  // namespace kerflop::Wrenfall::UI

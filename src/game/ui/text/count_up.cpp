@@ -21,9 +21,11 @@ void Write(std::string& out, std::string_view pattern, const std::vector<int>& n
 }
 
 Routine Count(Ref<Text> text, std::string pattern, std::vector<int> numbers) {
-  for (double elapsed = 0; elapsed <= kCountSeconds; elapsed += Time::RealDelta()) {
+  double elapsed = 0;
+  while (elapsed <= kCountSeconds) {
     Write(text->text, pattern, numbers, elapsed / kCountSeconds);
     co_await NextFrame();
+    elapsed += Time::RealDelta();
   }
   Write(text->text, pattern, numbers, 1);
 }
