@@ -40,6 +40,9 @@ class CardGrid {
 
   /// Moves the "selected" marker.
   void Select(int index);
+
+  /// Takes the lock off a card.
+  void Unlock(int index) const { (*this)[index].SetVisible("layer_lock", false); }
   int lastIndexSelected() const { return selected; }
 
   const std::vector<Card>& Cards() const { return cards; }

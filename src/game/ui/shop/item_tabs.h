@@ -11,7 +11,7 @@ namespace kerflop {
 
 class SkinTag : public BaseUI<SkinTag, ItemShop> {
  public:
-  void UnlockCharacter(int index) { grid[index].SetVisible("layer_lock", false); }
+  void UnlockCharacter(int index) { grid.Unlock(index); }
 
  private:
   void GetUIComponents() override;
@@ -20,7 +20,7 @@ class SkinTag : public BaseUI<SkinTag, ItemShop> {
 
 class VehicleTag : public BaseUI<VehicleTag, ItemShop> {
  public:
-  void UnlockVehicle(int index) { grid[index].SetVisible("layer_lock", false); }
+  void UnlockVehicle(int index) { grid.Unlock(index); }
 
  private:
   void GetUIComponents() override;
@@ -30,7 +30,7 @@ class VehicleTag : public BaseUI<VehicleTag, ItemShop> {
 class UIKitTag : public BaseUI<UIKitTag, ItemShop> {
  public:
   const std::optional<std::string>& selectedKit() const { return selected; }
-  void UnlockKit(int index) { grid[index].SetVisible("layer_lock", false); }
+  void UnlockKit(int index) { grid.Unlock(index); }
 
  private:
   void GetUIComponents() override;

@@ -14,7 +14,7 @@ class PopupCharacterSelect : public BaseUI<PopupCharacterSelect, ItemPopup> {
   static std::string& skinIDsNameTrying();     ///< The skin last tried.
   static std::string& skinIDsNameSelecting();  ///< The owned skin with a ride that was last chosen.
 
-  void UnlockCharacter(int index) { grid[index].SetVisible("layer_lock", false); }
+  void UnlockCharacter(int index) { grid.Unlock(index); }
 
  private:
   void GetUIComponents() override;

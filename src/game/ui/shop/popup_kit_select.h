@@ -11,7 +11,7 @@ namespace kerflop {
 class PopupKitSelect : public BaseUI<PopupKitSelect, ItemPopup> {
  public:
   const std::optional<std::string>& selectedKit() const { return selected; }
-  void UnlockKit(int index) { grid[index].SetVisible("layer_lock", false); }
+  void UnlockKit(int index) { grid.Unlock(index); }
 
  private:
   void GetUIComponents() override;

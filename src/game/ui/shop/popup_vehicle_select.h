@@ -8,7 +8,7 @@ namespace kerflop {
 /// The garage.
 class PopupVehicleSelect : public BaseUI<PopupVehicleSelect, ItemPopup> {
  public:
-  void UnlockVehicle(int index) { grid[index].SetVisible("layer_lock", false); }
+  void UnlockVehicle(int index) { grid.Unlock(index); }
 
  private:
   void GetUIComponents() override;
