@@ -182,8 +182,22 @@ TEST_F(Playtest, TheMonkeyFailsWhenStuckOnAScreen) {
 }
 
 TEST_F(Playtest, TheMonkeyFailsWhenThePlayerOwesCoins) {
-  Scenes::Find("open")->Get<Button>()->onClick.Connect([] { Preferences::SetString("GSM_WalletKey_gold", "-40"); });
+  const auto spendOnClick = [](int coins) {
+    Scenes::Find("open")->Get<Button>()->onClick.Connect([coins] {
+      const int balance = std::stoi(Preferences::GetString("GSM_WalletKey_gold", "0"));
+      Preferences::SetString("GSM_WalletKey_gold", std::to_string(balance - coins));
+    });
+  };
+  spendOnClick(40);
   EXPECT_THAT(FailureOf("monkey 60"), HasSubstr("script:1: monkey 60: the balance is -40 coins"));
+
+  // A store that was below zero already is no fault of the game's, as long as it goes no lower.
+  Relaunch();
+  Preferences::SetString("GSM_WalletKey_gold", "-500");
+  spendOnClick(0);
+  EXPECT_EQ(Play("monkey 60"), "");
+  spendOnClick(1);
+  EXPECT_THAT(FailureOf("monkey 60"), HasSubstr("the balance is -501 coins"));
 }
 
 TEST_F(Playtest, SavesAPicture) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "driver/books.h"
 
 #include "platform/core/clock.h"
@@ -13,9 +15,10 @@
 namespace kerflop {
 namespace {
 
-void CheckBalance() {
+/// Fails when the player's coins go below zero. A store that began below zero may stay there, but no lower.
+void CheckBalance(int floor) {
   const std::optional<int> balance = StoredBalance();
-  if (balance && *balance < 0) throw PlaytestFailure(fmt::format("the balance is {} coins", *balance));
+  if (balance && *balance < floor) throw PlaytestFailure(fmt::format("the balance is {} coins", *balance));
 }
 
 }  // namespace
@@ -27,8 +30,9 @@ void Monkey::Play(float seconds) {
   const float end = Time::RealNow() + seconds;
   const int faults = Faults::Count();
   StuckWatch stuck;
+  const int floor = std::min(0, StoredBalance().value_or(0));
   driver.WatchFrames([&] {
-    CheckBalance();
+    CheckBalance(floor);
     stuck.Look();
   });
   const struct Unwatch {
