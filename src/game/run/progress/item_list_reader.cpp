@@ -5,6 +5,7 @@
 #include "framework/core/supporter.h"
 #include "framework/economy/inventory_manager.h"
 #include "framework/settings/game_setting_manager.h"
+#include "platform/core/log.h"
 #include "platform/scene/fields.h"
 
 namespace kerflop {
@@ -21,7 +22,13 @@ void ItemListReader::InfoList::Describe(Fields& fields) { fields.Add("infos", in
 ItemListReader::ItemListReader(std::string_view path, std::string prefix, std::string setting, std::string defaultID)
     : inventoryKeyPrefix(std::move(prefix)), settingKey(std::move(setting)), defaultSettingValue(std::move(defaultID)) {
   Contemplator::Log("Reading", path);
-  FileSupporter::ReadResourcesText(path, [&](const std::string& text) { Guarded(nullptr, [&] { Read(text, path); }); });
+  bool found = false;
+  FileSupporter::ReadResourcesText(path, [&](const std::string& text) {
+    found = found || !Supporter::IsStrNull(text);
+    Guarded(nullptr, [&] { Read(text, path); });
+  });
+  // Malformed text is reported as it is read; a catalogue that is not there at all must be reported too.
+  if (!found) Log::Error("The catalogue {} is missing from the content, or empty: it offers nothing", path);
   if (!list)
     Contemplator::W(fmt::format("Errors happened when trying to read {}. Errors are expected to arrive soon.", path));
   GameSettingManager::DeclareSettingKey(settingKey, defaultSettingValue);

@@ -46,6 +46,14 @@ TEST_F(Catalogue, WarnsWhenMissingOrBlankButNotWhenEmpty) {
   EXPECT_EQ(CountLogged("List hasn't been initialized"), 2);
 }
 
+TEST_F(Catalogue, SaysSoEvenWithoutDebugLogsWhenItIsNotThere) {
+  Contemplator::switches().debug = false;
+  const ItemListReader absent("Configs/Absent", "Hat_", "activeHat", "cap");
+  EXPECT_EQ(CountLogged("The catalogue Configs/Absent is missing from the content"), 1);
+  EXPECT_EQ(Hats(R"({"infos": []})").GetCount(), 0);
+  EXPECT_EQ(CountLogged("is missing from the content"), 1) << "an empty catalogue is there";
+}
+
 TEST_F(Catalogue, ActivatesOnlyWhatIsOwnedAndRemembersIt) {
   const auto hats = Hats(R"({"infos": []})");
   EXPECT_FALSE(hats.SetActiveIDIfOwned("fez"));
