@@ -67,6 +67,14 @@ TEST_F(SavedProgress, IsWrittenAtTheEndOfTheFrameAndAtExit) {
   EXPECT_FALSE(Preferences::HasKey("never"));
 }
 
+TEST_F(SavedProgress, WhatIsSetWhileSavingGoesIntoTheSameSave) {
+  Preferences::Saving().Connect([] { Preferences::SetInt("copy", Preferences::GetInt("gold") * 2); });
+  Preferences::SetInt("gold", 5);
+  RunFrames();
+  EXPECT_EQ(OnDisk("gold"), StoredValue(5));
+  EXPECT_EQ(OnDisk("copy"), StoredValue(10));
+}
+
 TEST_F(SavedProgress, ValuesOfAnotherTypeGiveTheFallback) {
   Quit();
   Database(File()).Run(
