@@ -25,6 +25,7 @@ struct GameConfig {
   static constexpr int TARGET_FRAME_RATE = 90;
 };
 
+/// The physics layers that code names by number.
 struct LayerManager {
   static constexpr int Layer_Default = 0;
   static constexpr int Layer_CharacterBody = 6;

@@ -40,6 +40,7 @@ class PoolManager : public UBehavior<PoolManager> {
 
   static constexpr int DEFAULT_POOL_SIZE = NodePool::DEFAULT_POOL_SIZE;
 
+  using TemplateInfo = kerflop::TemplateInfo;
   using Pool = NodePool;
   using PoolMember = NodePool::Member<Pool>;
 

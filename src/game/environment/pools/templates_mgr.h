@@ -11,6 +11,8 @@ enum class TemplateName { MeteorExplosion };
 /// The templates that go through the `SimplePool`, by name.
 class TemplatesMgr {
  public:
+  using TemplateInfo = kerflop::TemplateInfo;
+
   /// Empty when the resource is missing.
   static Ref<Node> GetTemplate(TemplateName name);
 

@@ -15,21 +15,25 @@ class Slug : public BulletBase {
   }
 };
 
+/// The rifle's.
 class Ak47MBullet : public Slug {
  public:
   Ak47MBullet() : Slug(PoolManager::TemplateName::AK47MHit) {}
 };
 
+/// The pistol's.
 class PistolGunBullet : public Slug {
  public:
   PistolGunBullet() : Slug(PoolManager::TemplateName::PistolGunHit) {}
 };
 
+/// The machine gun's, which pushes as hard as that gun says.
 class MachineGunBullet : public Slug {
  public:
   MachineGunBullet() : Slug(PoolManager::TemplateName::MachineGunHit, MachineGun::forceToCharacter) {}
 };
 
+/// The ceiling turret's.
 class CeilingTurretBullet : public Slug {
  public:
   CeilingTurretBullet() : Slug(PoolManager::TemplateName::CeilingTurretHit) {}

@@ -22,11 +22,13 @@ class SquirtGun : public WeaponAutoAtk {
   std::string_view shotSound;
 };
 
+/// Squirts acid that eats into a limb.
 class AcidWeapon : public SquirtGun {
  public:
   AcidWeapon() : SquirtGun(PoolManager::TemplateName::AcidWeaponBullet, "QuilloAudio/LaserGun1") {}
 };
 
+/// Fires shards that freeze the rider stiff.
 class IceGun : public SquirtGun {
  public:
   IceGun() : SquirtGun(PoolManager::TemplateName::IceGunBullet, "QuilloAudio/Cannon") {}
