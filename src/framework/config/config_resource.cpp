@@ -6,7 +6,8 @@
 #include "framework/core/contemplator.h"
 #include "platform/resources/resources.h"
 
-namespace kerflop::inline Lumenkit::Configuration {
+namespace kerflop::inline Lumenkit {
+namespace Configuration {
 namespace {
 
 template <class Result, class Parser>
@@ -32,4 +33,5 @@ CsvParser::Split<CsvParser::Record> LoadTable(std::string_view name) {
       name, [](std::string text) { return CsvParser::HeadAndTail(CsvParser::Parse(std::move(text), ',', '"')); });
 }
 
-}  // namespace kerflop::inline Lumenkit::Configuration
+}  // namespace Configuration
+}  // namespace kerflop::inline Lumenkit

@@ -9,7 +9,8 @@
 
 /// What the content's configuration texts say. Each class reads them once, at its first use. A text that is missing or
 /// malformed gives a warning, and the defaults stand.
-namespace kerflop::inline Lumenkit::Configuration {
+namespace kerflop::inline Lumenkit {
+namespace Configuration {
 
 /// The scenes and dialog templates that the framework opens, as "scene_config" overrides them.
 class SceneConfiguration {
@@ -36,4 +37,5 @@ class ProductConfiguration {
   static const std::vector<Bazr::Product>& gameProducts();
 };
 
-}  // namespace kerflop::inline Lumenkit::Configuration
+}  // namespace Configuration
+}  // namespace kerflop::inline Lumenkit

@@ -10,7 +10,8 @@
 #include "framework/settings/game_setting_manager.h"
 #include "platform/core/launch.h"
 
-namespace kerflop::inline Lumenkit::Configuration {
+namespace kerflop::inline Lumenkit {
+namespace Configuration {
 namespace {
 
 using Record = CsvParser::Record;
@@ -138,4 +139,5 @@ const std::vector<Bazr::Product>& ProductConfiguration::gameProducts() {
   return Launch::State<ProductTables>().gameProducts;
 }
 
-}  // namespace kerflop::inline Lumenkit::Configuration
+}  // namespace Configuration
+}  // namespace kerflop::inline Lumenkit

@@ -6,7 +6,8 @@
 #include "framework/core/supporter.h"
 #include "platform/core/launch.h"
 
-namespace kerflop::inline Lumenkit::Configuration {
+namespace kerflop::inline Lumenkit {
+namespace Configuration {
 namespace {
 
 struct SceneNames {
@@ -43,4 +44,5 @@ const std::string& SceneConfiguration::Str_SettingTemplateResourcePath() { retur
 const std::string& SceneConfiguration::Str_GameOverTemplateResourcePath() { return Names().gameOver; }
 const std::string& SceneConfiguration::Str_RateUsTemplateResourcePath() { return Names().rateUs; }
 
-}  // namespace kerflop::inline Lumenkit::Configuration
+}  // namespace Configuration
+}  // namespace kerflop::inline Lumenkit

@@ -18,8 +18,10 @@ class Contemplator {
   struct Switches {
     Switches();
 
+    // NOLINTBEGIN(modernize-use-default-member-init): the build's switches are seen by the source file alone.
     bool debug;
     bool verbose;
+    // NOLINTEND(modernize-use-default-member-init)
   };
 
   /// As the build set them. A test that wants to read the log turns them on for its launch.

@@ -6,7 +6,8 @@
 #include "framework/economy/wallet_manager.h"
 #include "platform/core/launch.h"
 
-namespace kerflop::inline Lumenkit::Bazr {
+namespace kerflop::inline Lumenkit {
+namespace Bazr {
 namespace {
 
 struct VideoPriceSignals {
@@ -33,4 +34,5 @@ void RVPrice::ChargePrice(Callback callback) const {
 
 std::string RVPrice::GetInfo() const { return fmt::format("{} RVs", numberOfRVsRequired); }
 
-}  // namespace kerflop::inline Lumenkit::Bazr
+}  // namespace Bazr
+}  // namespace kerflop::inline Lumenkit

@@ -6,7 +6,8 @@
 
 #include "platform/core/signal.h"
 
-namespace kerflop::inline Lumenkit::Bazr {
+namespace kerflop::inline Lumenkit {
+namespace Bazr {
 
 /// What a product costs.
 class Price {
@@ -46,4 +47,5 @@ class RVPrice final : public Price {
   const int numberOfRVsRequired;
 };
 
-}  // namespace kerflop::inline Lumenkit::Bazr
+}  // namespace Bazr
+}  // namespace kerflop::inline Lumenkit

@@ -3,7 +3,8 @@
 #include "framework/core/supporter.h"
 #include "framework/messaging/message_queue.h"
 
-namespace kerflop::inline Lumenkit::Bazr {
+namespace kerflop::inline Lumenkit {
+namespace Bazr {
 namespace {
 
 template <class Kind>
@@ -39,4 +40,5 @@ void PlaceGameProductOrder(const Product& product) {
   });
 }
 
-}  // namespace kerflop::inline Lumenkit::Bazr
+}  // namespace Bazr
+}  // namespace kerflop::inline Lumenkit

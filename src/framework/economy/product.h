@@ -9,7 +9,8 @@
 #include "framework/economy/price.h"
 #include "framework/economy/reward.h"
 
-namespace kerflop::inline Lumenkit::Bazr {
+namespace kerflop::inline Lumenkit {
+namespace Bazr {
 
 /// Hears "Succeeded" or "Failed" for each order that comes to an end.
 inline constexpr std::string_view gameProductMessageChannel = "Purchase_GameProduct";
@@ -39,4 +40,5 @@ void PayGameProductReward(const RewardList<>& rewardsToGive);
 /// Charges the price, and pays the rewards once it is paid. The product need not outlive the call.
 void PlaceGameProductOrder(const Product& product);
 
-}  // namespace kerflop::inline Lumenkit::Bazr
+}  // namespace Bazr
+}  // namespace kerflop::inline Lumenkit

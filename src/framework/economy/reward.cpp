@@ -5,7 +5,8 @@
 #include "framework/economy/inventory_manager.h"
 #include "framework/economy/wallet_manager.h"
 
-namespace kerflop::inline Lumenkit::Bazr {
+namespace kerflop::inline Lumenkit {
+namespace Bazr {
 
 void GameCurrencyReward::PayReward() const { WalletManager::EarnToWallet(currency_name, value); }
 
@@ -15,4 +16,5 @@ void InventoryKeyReward::PayReward() const { InventoryManager::EarnInventoryKey(
 
 std::string InventoryKeyReward::GetInfo() const { return fmt::format("InventoryKey '{}'", inventoryKey); }
 
-}  // namespace kerflop::inline Lumenkit::Bazr
+}  // namespace Bazr
+}  // namespace kerflop::inline Lumenkit

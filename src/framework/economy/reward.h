@@ -3,7 +3,8 @@
 #include <string>
 #include <utility>
 
-namespace kerflop::inline Lumenkit::Bazr {
+namespace kerflop::inline Lumenkit {
+namespace Bazr {
 
 /// Something that a product gives.
 class Reward {
@@ -37,4 +38,5 @@ class InventoryKeyReward final : public Reward {
   const std::string inventoryKey;
 };
 
-}  // namespace kerflop::inline Lumenkit::Bazr
+}  // namespace Bazr
+}  // namespace kerflop::inline Lumenkit

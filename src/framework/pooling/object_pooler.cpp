@@ -162,9 +162,10 @@ Ref<Node> ObjectPooler::GetNextSceneObject(std::string_view name) {
 void ObjectPooler::DisableAll(std::string_view name) {
   const CopyRing* pool = FindPool(name);
   if (!pool) return;
-  // By index, since a copy's `onDisable` may pool under this key again.
-  for (std::size_t i = 0; i < pool->copies.size(); ++i) {
-    if (const Ref<Node> copy = pool->copies[i]) copy->SetActive(false);
+  // A copy's `onDisable` may pool under this key again, which replaces the list.
+  const std::vector<Ref<Node>> copies = pool->copies;
+  for (const Ref<Node>& copy : copies) {
+    if (copy) copy->SetActive(false);
   }
 }
 

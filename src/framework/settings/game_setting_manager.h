@@ -15,7 +15,7 @@ class GameSettingManager {
     std::string category;
     std::string name;
 
-    auto operator<=>(const GameSettingKey&) const = default;
+    auto operator<=>(const GameSettingKey&) const = default;  // NOLINT(modernize-use-nullptr): nothing is a pointer
   };
 
   static constexpr std::string_view preferenceKeyPrefix = "GSM_";

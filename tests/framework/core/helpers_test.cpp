@@ -84,7 +84,7 @@ struct Mayor : UBehavior<Mayor> {};
 
 TEST_F(Helpers, TheSingletonCreatedLastIsTheInstance) {
   Node::Create("old").Add<Mayor>();
-  Mayor& newer = Node::Create("new").Add<Mayor>();
+  auto& newer = Node::Create("new").Add<Mayor>();
   EXPECT_EQ(Mayor::instance().Get(), &newer);
 }
 

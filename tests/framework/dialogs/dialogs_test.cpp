@@ -65,20 +65,20 @@ TEST_F(FrameworkDialogs, AMissingTemplateIsWarnedOfEachTimeAndHarmsNoOther) {
 TEST_F(FrameworkDialogs, EachButtonDoesItsJobAndKeepsOrRemovesOtherHandlers) {
   const struct {
     const char* component;
-    bool keepsHandlers;
     const char* scene;
+    bool keepsHandlers;
     bool dialogSurvives;
     const char* opens = nullptr;
   } cases[] = {
-      {"DialogCloseButton: {}", true, "First", false},
-      {"GoHomeButton: {}", false, "HomeScene", false},
-      {"GoHomeButton: {delayBefore: 60}", false, "First", false},
-      {"GoHomeButton: {delayBefore: 60, destroyLowestAncestor: false}", false, "First", true},
-      {"SceneReloadButton: {destroyLowestAncestor: false}", false, "First", false},
-      {"OpenShopButton: {}", false, "ShopScene", false},
-      {"SceneLoadButton: {sceneName: Second, showLoadingScreen: true}", false, "Second", false, "txt_percent"},
-      {"OpenPauseDialogButton: {}", true, "First", true, "bt_resume"},
-      {"OpenSettingDialogButton: {}", false, "First", true, "bt_music"},
+      {"DialogCloseButton: {}", "First", true, false},
+      {"GoHomeButton: {}", "HomeScene", false, false},
+      {"GoHomeButton: {delayBefore: 60}", "First", false, false},
+      {"GoHomeButton: {delayBefore: 60, destroyLowestAncestor: false}", "First", false, true},
+      {"SceneReloadButton: {destroyLowestAncestor: false}", "First", false, false},
+      {"OpenShopButton: {}", "ShopScene", false, false},
+      {"SceneLoadButton: {sceneName: Second, showLoadingScreen: true}", "Second", false, false, "txt_percent"},
+      {"OpenPauseDialogButton: {}", "First", true, true, "bt_resume"},
+      {"OpenSettingDialogButton: {}", "First", false, true, "bt_music"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.component);

@@ -23,17 +23,17 @@ TEST_F(Schedulers, RunJobsInTheRightFrames) {
   };
   // Frames of 0.1 s real time, at half speed.
   const Case cases[] = {
-      {[](Action a) { LWatcher::Schedule(a, -1); }, {0}},
-      {[](Action a) { LWatcher::Schedule(a, NAN); }, {}},
-      {[](Action a) { LWatcher::Schedule(a, 0.2f); }, {4}},
-      {[](Action a) { LWatcher::Schedule(a, 0.2f, true); }, {2}},
-      {[](Action a) { LWatcher::ScheduleFrames(a, 0); }, {0}},
-      {[](Action a) { LWatcher::ScheduleFrames(a, 2); }, {2}},
-      {[](Action a) { LWatcher::RunMeEveryNFrames(a, 3); }, {0, 3, 6}},
-      {[](Action a) { LWatcher::RunMeEveryNFrames(a, 3, false); }, {3, 6}},
-      {[](Action a) { LWatcher::RunMeEveryNFrames(a, 0); }, {}},
-      {[](Action a) { LWatcher::RunMeEveryNSeconds(a, 0.21f, false, true); }, {3, 6}},
-      {[](Action a) { LWatcher::RunMeEveryNSeconds(a, 0); }, {}},
+      {[](Action a) { LWatcher::Schedule(std::move(a), -1); }, {0}},
+      {[](Action a) { LWatcher::Schedule(std::move(a), NAN); }, {}},
+      {[](Action a) { LWatcher::Schedule(std::move(a), 0.2f); }, {4}},
+      {[](Action a) { LWatcher::Schedule(std::move(a), 0.2f, true); }, {2}},
+      {[](Action a) { LWatcher::ScheduleFrames(std::move(a), 0); }, {0}},
+      {[](Action a) { LWatcher::ScheduleFrames(std::move(a), 2); }, {2}},
+      {[](Action a) { LWatcher::RunMeEveryNFrames(std::move(a), 3); }, {0, 3, 6}},
+      {[](Action a) { LWatcher::RunMeEveryNFrames(std::move(a), 3, false); }, {3, 6}},
+      {[](Action a) { LWatcher::RunMeEveryNFrames(std::move(a), 0); }, {}},
+      {[](Action a) { LWatcher::RunMeEveryNSeconds(std::move(a), 0.21f, false, true); }, {3, 6}},
+      {[](Action a) { LWatcher::RunMeEveryNSeconds(std::move(a), 0); }, {}},
   };
   for (const Case& test : cases) {
     Relaunch();
