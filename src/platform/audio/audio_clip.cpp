@@ -4,13 +4,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <ranges>
 
 namespace kerflop {
 namespace {
 
 std::uint64_t LittleEndian(std::string_view bytes) {
   std::uint64_t value = 0;
-  for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = value << 8 | static_cast<std::uint8_t>(*byte);
+  for (const char byte : std::views::reverse(bytes)) value = value << 8 | static_cast<std::uint8_t>(byte);
   return value;
 }
 

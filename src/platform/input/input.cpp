@@ -61,7 +61,7 @@ struct InputState {
     }
   }
 
-  void Apply(InputEvent event) {
+  void Apply(const InputEvent& event) {
     using enum InputEvent::Kind;
     switch (event.kind) {
       case Down:

@@ -61,7 +61,7 @@ std::shared_ptr<AtlasSlot> Atlas::Add(const Bitmap& bitmap, int enlargement) {
   }
   if (!cell) throw std::runtime_error(fmt::format("a picture of {}x{} is too large to draw", pixels.x, pixels.y));
 
-  const auto slot = slots.emplace_back(std::make_shared<AtlasSlot>());
+  auto slot = slots.emplace_back(std::make_shared<AtlasSlot>());
   slot->cell = *cell;
   slot->uv = {Vec2(cell->min + kMargin) / Vec2(size), Vec2(cell->min + wanted - kMargin) / Vec2(size)};
   slot->enlargement = enlargement;

@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include <array>
+#include <cmath>
 
 namespace kerflop {
 namespace {
@@ -47,7 +48,7 @@ Color32 EnlargedTexel(const Bitmap& bitmap, int factor, int x, int y) {
 
   // Held within the four nearest pixels, the curve's overshoot cannot show as a halo.
   const glm::vec4 held = glm::clamp(sum, least, greatest);
-  const auto channel = [&](float value) { return static_cast<std::uint8_t>(std::min(value, held.a) + 0.5f); };
+  const auto channel = [&](float value) { return static_cast<std::uint8_t>(std::lround(std::min(value, held.a))); };
   return {channel(held.r), channel(held.g), channel(held.b), channel(held.a)};
 }
 

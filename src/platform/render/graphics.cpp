@@ -35,7 +35,7 @@ Output& GetOutput() {
 
 Window& DrawScene() {
   auto& [window, batch, atlas, painter] = GetOutput();
-  RenderQueue& queue = Launch::State<RenderQueue>();
+  auto& queue = Launch::State<RenderQueue>();
   const Ref<Camera> camera = Camera::Main();
 
   atlas.BeginFrame();

@@ -25,11 +25,10 @@ void RenderQueue::Remove(Renderer& renderer) {
 void RenderQueue::Draw(Space space, Painter& painter) {
   const Rect view = painter.View();
   visible.clear();
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    const Member member = members[i];
+  for (const Member& member : members) {
     Renderer& renderer = *member.renderer;
     Guarded(&renderer, [&] {
-      if (renderer.IsScreenSpace() != (space == Space::Screen)) return;
+      if (renderer.IsScreenSpace() != (space == Space::Screen)) return;  // NOLINT(clang-analyzer-core.CallAndMessage)
       if (!renderer.HasAnythingToShow() || !view.Overlaps(renderer.Bounds())) return;
       const Node& node = renderer.GetNode();
       visible.push_back({renderer.sortingOrder, -node.World().z, node.HierarchyOrder(), member.arrival, renderer});

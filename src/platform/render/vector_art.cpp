@@ -20,6 +20,7 @@ constexpr float kLongestRasterAtLeast = 1024;
 
 }  // namespace
 
+// NOLINTNEXTLINE(modernize-pass-by-value): a plain pair of points
 VectorArt::VectorArt(std::string file, std::string shapes, const Rect& viewBox)
     : file(std::move(file)), shapes(std::move(shapes)), viewBox(viewBox) {}
 

@@ -53,7 +53,7 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
 
 void RoutineRunner::StepDue(bool atEndOfFrame) {
   // Steps may start more routines. Those have had their first step, and wait for the next pass.
-  for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+  for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): as said
     if (tasks[i]->IsDue(atEndOfFrame)) tasks[i]->Step();
   }
 }

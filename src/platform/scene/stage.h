@@ -64,7 +64,8 @@ class Stage {
 
   template <class Hook, class... Args>
   static void Send(Node& node, Hook hook, Args&... args) {
-    for (std::size_t i = 0, count = node.components.size(); i < count; ++i) {
+    // By index and up to the count at the start: a hook may add components, which wait for the next pass.
+    for (std::size_t i = 0, count = node.components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
       Component& component = *node.components[i];
       if (component.running && !component.IsDoomed()) Guarded(&component, [&] { (component.*hook)(args...); });
     }

@@ -31,7 +31,7 @@ void TweenRunner::StepPhysics() { Step(true); }
 
 void TweenRunner::Step(bool inPhysicsStep) {
   // Tweens that callbacks start wait for the next step, so a chain of them cannot run for ever within one.
-  for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+  for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): as said
     Tween& tween = *tweens[i];
     if ((tween.beat == Tween::Beat::PhysicsSteps) != inPhysicsStep || !tween.IsPlaying()) continue;
     const float seconds = tween.beat == Tween::Beat::RealTime ? Time::RealDelta() : Time::Delta();

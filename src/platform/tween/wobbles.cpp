@@ -27,6 +27,7 @@ class RotationPunch final : public Motion {
 
 class PositionShake final : public Motion {
  public:
+  // NOLINTNEXTLINE(modernize-pass-by-value): a few plain numbers
   PositionShake(Node& node, const Shake& shake) : node(node), shake(shake) {}
 
   float Begin() override {

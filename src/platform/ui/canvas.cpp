@@ -75,7 +75,7 @@ void DrawTree(Painter& painter, const Node& node, const Rect& area, Feedback fee
     });
   }
 
-  ScrollView* scrollView = Running<ScrollView>(node);
+  auto* scrollView = Running<ScrollView>(node);
   if (scrollView) painter.PushClip(bounds);
   for (int i = 0; i < node.ChildCount(); ++i) {
     const Node& child = node.Child(i);

@@ -24,6 +24,7 @@ class GlyphCache {
     int pixelSize;
     int outline;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the defaulted order
     auto operator<=>(const Key&) const = default;
   };
 

@@ -7,6 +7,28 @@
 
 namespace kerflop {
 
+// What a RectTransform keeps. They stand outside it so that they are complete types wherever the class is.
+
+/// The rectangle as content writes it. The fields are independent, so a template can override any one of them.
+struct AuthoredRect {
+  Anchor anchor;
+  std::optional<Vec2> pivot;
+  Vec2 at;
+  Vec2 size{100};
+  Insets margin;
+
+  bool operator==(const AuthoredRect&) const = default;
+};
+
+/// The rectangle as it is now. Copies take it over; content cannot set it.
+struct RectLayout {
+  Anchor anchor;
+  Vec2 anchoredPosition;
+  Vec2 sizeDelta;
+  Vec2 placedAt;        ///< Where the node was last put. If it is elsewhere, somebody has moved it.
+  AuthoredRect source;  ///< Differs from `authored` in a template that overrides one which was laid out already.
+};
+
 /// A rectangle hung on its parent's. The node stands at the rectangle's pivot: move the node and the anchored position
 /// follows; resize the parent and the node moves to keep it. Whatever is read here is up to date, on any node.
 class RectTransform final : public Component {
@@ -50,25 +72,8 @@ class RectTransform final : public Component {
  private:
   friend class GridLayout;
 
-  /// The rectangle as content writes it. The fields are independent, so a template can override any one of them.
-  struct Authored {
-    Anchor anchor;
-    std::optional<Vec2> pivot;
-    Vec2 at;
-    Vec2 size{100};
-    Insets margin;
-
-    bool operator==(const Authored&) const = default;
-  };
-
-  /// The rectangle as it is now. Copies take it over; content cannot set it.
-  struct Layout {
-    Anchor anchor;
-    Vec2 anchoredPosition;
-    Vec2 sizeDelta;
-    Vec2 placedAt;    ///< Where the node was last put. If it is elsewhere, somebody has moved it.
-    Authored source;  ///< Differs from `authored` in a template that overrides one which was laid out already.
-  };
+  using Authored = AuthoredRect;
+  using Layout = RectLayout;
   friend void ReadValue(const Value& value, Layout& field);
 
   void onCreate() override { LocalRect(); }

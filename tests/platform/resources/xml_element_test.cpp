@@ -34,7 +34,7 @@ TEST(XmlElement, MalformedTextIsAnErrorWithItsLine) {
   const std::pair<std::string, const char*> cases[] = {
       {"", "bad.xml:1"}, {"<a>\n<b>\n</a>", "bad.xml:3"}, {"<a/>\n<b/>", "bad.xml:2"}, {bottomless, "too deeply"}};
   for (const auto& [text, message] : cases) {
-    EXPECT_THAT([&] { XmlElement::Parse(text, "bad.xml"); },
+    EXPECT_THAT([&text = text] { XmlElement::Parse(text, "bad.xml"); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
   }
 }

@@ -8,7 +8,7 @@ namespace {
 class BodyTweens : public EngineTest {};
 
 TEST_F(BodyTweens, MoveAKinematicBodyAtASteadySpeedAndLeaveItAtRest) {
-  RigidBody& body = Node::Create("ram").Add<RigidBody>();
+  auto& body = Node::Create("ram").Add<RigidBody>();
   body.SetKinematic(true);
   Tweens::Move(body, {10, 0}, 1).Eased(Ease::Linear);
   Tweens::Rotate(body, 90, 1).Eased(Ease::Linear);

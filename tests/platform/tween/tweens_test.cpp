@@ -58,7 +58,7 @@ TEST_F(Tweening, TurnsTheShortWayUnlessToldOtherwise) {
 
 TEST_F(Tweening, KeepsAGivenSpeedAndFollowsTheRightClock) {
   Node& node = Node::Create("node");
-  Image& image = Node::Create("image").Add<Image>();
+  auto& image = Node::Create("image").Add<Image>();
   Time::SetScale(0.5f);
   Tweens::Move(node, {30, 40}, AtSpeed(10)).Eased(Ease::Linear);
   Tweens::Fade(image, 0, 2).Eased(Ease::Linear).InRealTime();
@@ -69,7 +69,7 @@ TEST_F(Tweening, KeepsAGivenSpeedAndFollowsTheRightClock) {
 }
 
 TEST_F(Tweening, SlidesAWidgetOnEachAxisIndependently) {
-  RectTransform& rect = Node::Create("widget").Add<RectTransform>();
+  auto& rect = Node::Create("widget").Add<RectTransform>();
   Tweens::MoveAnchoredX(rect, 180, 0.1f);
   Tweens::MoveAnchoredY(rect, -40, 0.3f);
   RunSeconds(0.3f);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/render/graphics.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

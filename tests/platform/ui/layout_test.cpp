@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/core/screen.h"
 #include "platform/scene/templates.h"
 #include "platform/ui/canvas_scaler.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/ui/scroll_view.h"
 
 #include "platform/ui/pointer.h"

@@ -104,7 +104,7 @@ void ParticleEffect::SetAwake(bool value) {
 void ParticleEffect::StepAll() {
   auto& effects = Launch::State<AwakeEffects>().effects;
   // By index: deactivating a finished effect runs hooks, which may play others.
-  for (std::size_t i = 0; i < effects.size(); ++i) {
+  for (std::size_t i = 0; i < effects.size(); ++i) {  // NOLINT(modernize-loop-convert): the list may grow
     ParticleEffect* effect = effects[i].Get();
     if (effect && effect->awake) Guarded(effect, [&] { effect->Step(Time::Delta()); });
   }

@@ -1,5 +1,8 @@
 #include "platform/render/effects/trail_renderer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/core/clock.h"
 #include "platform/scene/fields.h"
 
@@ -34,7 +37,8 @@ void TrailRenderer::onLateFrame() {
 
 void TrailRenderer::Trace(std::vector<Vec2>& path) const {
   path.push_back(GetNode().Position());
-  for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) path.push_back(mark->position);
+  std::transform(marks.rbegin(), marks.rend(), std::back_inserter(path),
+                 [](const Mark& mark) { return mark.position; });
 }
 
 }  // namespace kerflop
