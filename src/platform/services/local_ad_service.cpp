@@ -1,5 +1,8 @@
 #include "platform/services/local_ad_service.h"
 
+#include <utility>
+
+#include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
 #include "platform/scene/templates.h"
@@ -13,6 +16,7 @@ namespace {
 
 constexpr float kBannerUnitsPerInch = 160;
 constexpr float kBannerHeight = 50;
+constexpr std::string_view kCardTemplate = "UI/AdCard";
 
 AdInfo InfoOn(AdFormat format, const std::string& unitId) {
   return {.unitId = unitId, .format = std::string(NameOf(format)), .networkName = "Local", .placement = "default"};
@@ -45,8 +49,13 @@ void LocalAdService::Show(AdFormat format, const std::string& unitId) {
   const AdInfo info = InfoOn(format, unitId);
   if (IsAlive(card)) return Post(events.displayFailed, unitId, AdError::AlreadyShowing, info);
   if (readyAds.erase({format, unitId}) == 0) return Post(events.displayFailed, unitId, AdError::NotReady, info);
-  const Ref<Node> original = Templates::Load("UI/AdCard");
-  if (!original) return Post(events.displayFailed, unitId, AdError::Internal, info);
+  const Ref<Node> original = Templates::Load(kCardTemplate);
+  if (!original) {
+    if (!std::exchange(cardMissingReported, true)) {
+      Log::Error("No ad can be shown: {} is missing from the content", kCardTemplate);
+    }
+    return Post(events.displayFailed, unitId, AdError::Internal, info);
+  }
 
   card = Instantiate(*original);
   AdCard& ad = *card->Get<AdCard>();

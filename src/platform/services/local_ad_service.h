@@ -55,6 +55,7 @@ class LocalAdService : public AdMediation, public Object {
   std::set<std::pair<AdFormat, std::string>> readyAds;
   std::map<std::string, Ref<Node>> banners;
   Ref<Node> card;
+  bool cardMissingReported = false;
   std::vector<std::function<void()>> pending;
 };
 

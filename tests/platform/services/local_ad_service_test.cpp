@@ -129,6 +129,18 @@ TEST_F(LocalAds, OneShowsAtATimeAndIsUsedUp) {
               ElementsAre("second AlreadyShowing", "ad hidden", "ad NotReady", "second displayed", "second paid"));
 }
 
+TEST_F(LocalAds, SayOnceThatNoneCanBeShownWithoutTheCard) {
+  options.contentFolders = {folder.Path() / "content"};
+  Relaunch();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Ads().Load(AdFormat::Interstitial, "ad");
+    RunFrames();
+    Ads().Show(AdFormat::Interstitial, "ad");
+    EXPECT_FALSE(Scenes::Find("AdCard"));
+  }
+  EXPECT_EQ(CountLogged("No ad can be shown: UI/AdCard is missing from the content"), 1);
+}
+
 TEST_F(LocalAds, TheCardOutlivesTheSceneAndTakesAllInput) {
   WriteContent("Scenes/Menu.yaml", R"(
 children:
