@@ -47,11 +47,19 @@ bool MakeRoom(const fs::path& path, std::size_t bytes) {
   return !error;
 }
 
+/// A disk that filled up in the middle of a line leaves it cut short; the next one must not be glued onto it.
+bool EndsInTheMiddleOfALine(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file || file.tellg() <= 0) return false;
+  file.seekg(-1, std::ios::end);
+  return file.get() != '\n';
+}
+
 }  // namespace
 
 void EventLog::Append(const RecordedEvent& event) {
   const fs::path path = LogPath();
-  const std::string line = ToLine(event);
+  const std::string line = (EndsInTheMiddleOfALine(path) ? "\n" : "") + ToLine(event);
   if (MakeRoom(path, line.size()) && std::ofstream(path, std::ios::app) << line << std::flush) return;
   if (!std::exchange(Launch::State<EventLogState>().failureReported, true)) {
     Log::Warning("Cannot record events in {}", path.string());

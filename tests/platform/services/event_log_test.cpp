@@ -46,6 +46,16 @@ TEST_F(RecordedEvents, StayUnderTheCapAndKeepTheNewest) {
   EXPECT_EQ(EventLog::Read().back().name, "25");
 }
 
+TEST_F(RecordedEvents, ALineCutShortByAFullDiskCostsOnlyItself) {
+  Analytics::Get().LogEvent("Whole", {});
+  std::ofstream(File(), std::ios::app) << R"({"event":"Cut","serv)";
+  Analytics::Get().LogEvent("Next", {});
+  const auto events = EventLog::Read();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].name, "Whole");
+  EXPECT_EQ(events[1].name, "Next");
+}
+
 TEST_F(RecordedEvents, AnUnwritableFileIsOneLineInTheLog) {
   fs::create_directory(File());
   for (int i = 0; i < 3; ++i) Analytics::Get().LogEvent("Lost", {});
