@@ -17,11 +17,13 @@ class Drone : public DroneBase {
   }
 
   void MoveToAttackPosition() override {
-    const float targetTilt = FlyToHoverPoint(followSpeed, distanceThreshold).x * tiltAngle;
+    targetTilt = FlyToHoverPoint(followSpeed, distanceThreshold).x * tiltAngle;
     rb->SetRotation(LerpAngle(rb->Rotation(), -targetTilt, tiltSpeed * Time::PhysicsStep()));
   }
 
   void Shoot() override { MuzzleEffect(); }
+
+  float targetTilt = 0;  ///< Degrees of lean into the flight.
 };
 
 }  // namespace kerflop
