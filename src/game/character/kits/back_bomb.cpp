@@ -20,7 +20,7 @@ struct FirstBomb {
 Ref<BackBomb> BackBomb::instance() { return Launch::State<FirstBomb>().bomb; }
 
 void BackBomb::onCreate() {
-  if (FirstBomb& first = Launch::State<FirstBomb>(); !std::exchange(first.made, true)) first.bomb = *this;
+  if (auto& first = Launch::State<FirstBomb>(); !std::exchange(first.made, true)) first.bomb = *this;
   ps = FindChild<ParticleEffect>(*this, "Explosion");
   bomb = FindChild(*this, "bomb");
 }
