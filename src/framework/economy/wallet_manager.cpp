@@ -20,7 +20,7 @@ constexpr std::int64_t kLargestBalance = std::numeric_limits<int>::max();
 struct ConfiguredCurrencies {
   ConfiguredCurrencies() {
     for (const auto& [name, balance] : Configuration::ProductConfiguration::currencies()) {
-      if (balance >= 0) GameSettingManager::DeclareWalletKey(name, balance);
+      GameSettingManager::DeclareWalletKey(name, balance);
     }
   }
 };

@@ -95,8 +95,8 @@ TEST_F(FrameworkDialogs, ACloseButtonMayOnlyHideItsDialog) {
   EXPECT_FALSE(dialog->IsActiveSelf());
 }
 
-TEST_F(FrameworkDialogs, AMissingButtonIsWarnedOfExceptByTheCloseButton) {
-  Spawn("components: {GoHomeButton: {}, DialogCloseButton: {}}");
+TEST_F(FrameworkDialogs, AMissingButtonIsWarnedOfExceptByTheCloseAndRateButtons) {
+  Spawn("components: {GoHomeButton: {}, DialogCloseButton: {}, RateUsButton: {}}");
   RunFrames();
   EXPECT_EQ(CountLogged("Could not find Button component to attach to GoHomeButton. Service denied"), 1);
   EXPECT_EQ(CountLogged("Could not find Button component"), 1);
