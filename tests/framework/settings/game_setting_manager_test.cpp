@@ -1,5 +1,6 @@
 #include "framework/settings/game_setting_manager.h"
 
+#include "framework/core/contemplator.h"
 #include "platform/services/preferences.h"
 #include "support/game_test.h"
 
@@ -38,6 +39,17 @@ TEST_F(SettingsStore, TextThatDoesNotParseGivesTheFallback) {
   for (const char* text : {"off", "Off", "false", "False"}) EXPECT_FALSE(Store::GetBoolFromString(text, true)) << text;
   for (const char* text : {"TRUE", "1", "yes"}) EXPECT_FALSE(Store::GetBoolFromString(text, false)) << text;
   for (const char* text : {"NaN", "abc", "1,5"}) EXPECT_EQ(Store::GetFloatFromString(text, -1), -1) << text;
+}
+
+TEST_F(SettingsStore, TracesItsWorkUnderTheOrdinaryLogSwitch) {
+  Contemplator::switches().debug = true;
+  Store::DeclareWalletKey("gold", 0);
+  Store::SetWalletKeyValueInInt("gold", 5);
+  Store::GetIntFromString("five", 0);
+  for (const char* line : {"Declare Wallet Key gold", "Declare Key (WalletKey, gold)",
+                           "Set Game Setting key (WalletKey, gold) to 5", "Unsuccessful Conversion from five To Int"}) {
+    EXPECT_EQ(CountLogged(line), 1) << line;
+  }
 }
 
 }  // namespace
