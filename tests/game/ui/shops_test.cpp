@@ -157,9 +157,11 @@ TEST_F(Shops, AMapIsRefusedThenBoughtThenPlayed) {
   Scenes::Load("SelectMapScene");
   Tap("ContentMap/@1");
   EXPECT_TRUE(Shows("NotEnoughMoneyText"));
+  EXPECT_TRUE(Shows("ContentMap/@1/layer_lock"));
   Earn(kPrice);
   Tap("ContentMap/@1");
   EXPECT_EQ(Player().TextOf("txt_gold"), "0");
+  EXPECT_FALSE(Shows("ContentMap/@1/layer_lock"));
   Tap("ContentMap/@1");
   Play("until bt_start 3");
   EXPECT_EQ(MapManager::currentMapID(), "flat");

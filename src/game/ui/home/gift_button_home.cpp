@@ -34,7 +34,8 @@ void GiftButtonHome::onStart() {
 }
 
 void GiftButtonHome::onEnable() {
-  if (kWait.Remaining() == 0) return BecomeReady();
+  remainCountDown = static_cast<int>(kWait.Remaining());
+  if (remainCountDown == 0) return BecomeReady();
   Wait();
 }
 
@@ -44,13 +45,24 @@ void GiftButtonHome::Claim(int coins) {
   HideScreen<PopupOnlineReward>();
   timeText->GetNode().SetActive(true);
   kWait.Restart();
+  remainCountDown = countDown;
   Wait();
 }
 
 void GiftButtonHome::Wait() {
   canGetGift = false;
   giftReadyImage->SetActive(false);
-  StartRoutine(CountdownText(timeText, kWait.Remaining(), [this] { BecomeReady(); }));
+  StartRoutine(CountDownToGift());
+}
+
+// Counts by itself, so the clock is read again only when the button is next enabled.
+Routine GiftButtonHome::CountDownToGift() {
+  for (;; --remainCountDown) {
+    timeText->text = CountdownFigure(remainCountDown);
+    if (remainCountDown <= 0) break;
+    co_await RealSeconds(1);
+  }
+  BecomeReady();
 }
 
 void GiftButtonHome::BecomeReady() {

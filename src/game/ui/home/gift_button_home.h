@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/economy/coin_label.h"
+#include "platform/scene/routine.h"
 #include "platform/ui/button.h"
 
 namespace kerflop {
@@ -20,6 +21,7 @@ class GiftButtonHome : public Component {
 
   void Claim(int coins);
   void Wait();
+  Routine CountDownToGift();
   void BecomeReady();
 
   Ref<CoinLabel> coinLable;
@@ -27,6 +29,7 @@ class GiftButtonHome : public Component {
   Ref<Node> giftReadyImage;
   Ref<Text> timeText;
   bool canGetGift = false;
+  int remainCountDown = 0;  ///< Seconds until the gift is ready; more than the whole wait if the clock was set back.
 };
 
 }  // namespace kerflop

@@ -44,6 +44,7 @@ bool ItemShop::IsUnlocked(const Card& card) const {
 
 bool ItemShop::Purchase(const Card& card) {
   if (!Buy(card, shelf->catalogue(), Budget::AfterReservations)) return false;
+  grid.Unlock(card.index);
   if (shelf->unlocksPerMap) QuilloSaveManager::SetKits(card.ID, QuilloHelper::mapPlaying());
   if (const auto offer = QuilloAdsRandom::instance()) std::invoke(shelf->tellOffer, *offer, card.index);
   return true;

@@ -12,7 +12,6 @@ bool Buy(const Card& card, const ItemListReader& catalogue, Budget budget) {
                         : WalletManager::DeduceFromWallet(WalletManager::kGold, card.price) == ReturnCode::OK;
   if (!paid) return false;
   InventoryManager::EarnInventoryKey(catalogue.GetInvKey(card.ID));
-  card.SetVisible("layer_lock", false);
   return true;
 }
 

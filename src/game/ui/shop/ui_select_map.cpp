@@ -1,5 +1,6 @@
 #include "game/ui/shop/ui_select_map.h"
 
+#include "framework/economy/wallet_manager.h"
 #include "framework/scenes/scene_manager.h"
 #include "framework/scheduling/lwatcher.h"
 #include "game/environment/map_manager.h"
@@ -64,8 +65,10 @@ void UISelectMap::RefreshUI() {
     card.SetVisible("layer_lock", !MapManager::itemListReader().IsIDOwned(card.ID));
     if (card.IsAdOnly()) card.SetVisible("price", false);
   }
-  txt_gold->Get<CoinLabel>()->MessageArrives();
+  UpdateUIGold(WalletManager::GetInWallet(WalletManager::kGold));
 }
+
+void UISelectMap::UpdateUIGold(int value) const { txt_gold->text = std::to_string(value); }
 
 void UISelectMap::OnClickMap(int index) {
   const Card& card = grid[index];
@@ -77,7 +80,9 @@ void UISelectMap::OnClickMap(int index) {
     MapManager::isDemoMap() = false;
     QuilloHelper::mapPlaying() = index;
     SceneManager::LoadScene(kRunScene, kQuickLoad);
-  } else if (!Buy(card, maps, Budget::WholeWallet)) {
+  } else if (Buy(card, maps, Budget::WholeWallet)) {
+    UnlockMap(index);
+  } else {
     QuilloUI::QuilloUIEnableFade(*notEnoughMoneyText);
     QuilloUI::QuilloUIShakeAndRedingText(*txt_gold);
   }

@@ -18,6 +18,8 @@ class UISelectMap : public BaseUI<UISelectMap> {
 
   void OnClickMap(int index);
   void OnClickTryMap(int index);
+  void UnlockMap(int index) const { grid.Unlock(index); }
+  void UpdateUIGold(int value) const;
 
   CardGrid grid;
   FreeGift freeGift;

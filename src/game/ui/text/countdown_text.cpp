@@ -24,11 +24,13 @@ void StoredWait::Restart() const { Preferences::SetInt(key, static_cast<int>(Tim
 
 void StoredWait::End() const { Preferences::SetInt(key, 0); }
 
+std::string CountdownFigure(std::int64_t seconds) {
+  return fmt::format("{:02}:{:02}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
+}
+
 Routine CountdownText(Ref<Text> text, std::int64_t seconds, std::function<void()> onEnd, CountdownStyle style) {
   for (; seconds >= 0; --seconds) {
-    text->text = style.prefix;
-    fmt::format_to(std::back_inserter(text->text), "{:02}:{:02}", seconds / kSecondsPerMinute,
-                   seconds % kSecondsPerMinute);
+    text->text = std::string(style.prefix) + CountdownFigure(seconds);
     if (seconds > 0 || style.lingersOnZero) co_await RealSeconds(1);
   }
   onEnd();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/scene/routine.h"
@@ -26,6 +27,9 @@ struct CountdownStyle {
   std::string_view prefix = {};  ///< Must outlive the countdown.
   bool lingersOnZero = false;    ///< "00:00" gets its second on screen like any other figure.
 };
+
+/// Minutes and seconds, as in "06:59"; the minutes take two digits or more.
+std::string CountdownFigure(std::int64_t seconds);
 
 /// Writes "06:59" on `text`, one less every real second, and then calls `onEnd`. It never looks at the clock again.
 Routine CountdownText(Ref<Text> text, std::int64_t seconds, std::function<void()> onEnd, CountdownStyle style = {});
