@@ -73,13 +73,26 @@ void FrameWithProps(benchmark::State& state) {
 }
 BENCHMARK(FrameWithProps)->Name("Frame/props")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
 
+/// Seconds a call to `draw` takes, on average over `times` calls.
+template <class Drawing>
+double SecondsEach(int times, Drawing draw) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int time = 0; time < times; ++time) draw();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / times;
+}
+
 void Draw(benchmark::State& state, int props) {
+  constexpr int kEmptyFrames = 100;
   BenchGame game;
   TakeOff(game, props);
   game.player.Wait(2);
   Graphics::DrawAndFinish();
+  const auto start = std::chrono::steady_clock::now();
   for ([[maybe_unused]] auto iteration : state) Graphics::DrawAndFinish();
+  const std::chrono::duration<double> drawing = std::chrono::steady_clock::now() - start;
   state.counters["draw_calls"] = Graphics::DrawCallCount();
+  state.counters["over_empty"] =
+      drawing.count() / static_cast<double>(state.iterations()) / SecondsEach(kEmptyFrames, Graphics::ClearAndFinish);
 }
 BENCHMARK_CAPTURE(Draw, run, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Draw, props, kManyProps)->Unit(benchmark::kMillisecond)->UseRealTime();

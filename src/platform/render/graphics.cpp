@@ -33,13 +33,15 @@ Output& GetOutput() {
   return *output;
 }
 
+Color Background(const Ref<Camera>& camera) { return camera ? camera->backgroundColor : kBlack; }
+
 Window& DrawScene() {
   auto& [window, batch, atlas, painter] = GetOutput();
   auto& queue = Launch::State<RenderQueue>();
   const Ref<Camera> camera = Camera::Main();
 
   atlas.BeginFrame();
-  window.Clear(camera ? camera->backgroundColor : kBlack);
+  window.Clear(Background(camera));
   if (camera) {
     painter.LookAt(camera->View());
     queue.Draw(RenderQueue::Space::World, painter);
@@ -63,6 +65,12 @@ void Graphics::SyncScreenSize() {
 void Graphics::Present() { DrawScene().Present(); }
 
 void Graphics::DrawAndFinish() { DrawScene().Finish(); }
+
+void Graphics::ClearAndFinish() {
+  Window& window = GetOutput().window;
+  window.Clear(Background(Camera::Main()));
+  window.Finish();
+}
 
 Bitmap Graphics::Capture() { return DrawScene().Read(); }
 

@@ -21,6 +21,9 @@ class Graphics {
   /// Draws the scene and waits until that is done, without showing it: for measuring.
   static void DrawAndFinish();
 
+  /// Only clears the screen and waits: the floor under `DrawAndFinish`.
+  static void ClearAndFinish();
+
   /// Draws the scene and reads it back.
   static Bitmap Capture();
 
