@@ -15,7 +15,8 @@ using Sheet = std::vector<Asset<Sprite>>;
 Vec2 SizeOf(const Texture& texture) { return {texture.Width(), texture.Height()}; }
 
 Asset<Sprite> ReadPngSprite(const ResourceFile& file) {
-  const auto texture = std::make_shared<Texture>(DecodePng(file.Read(), file.name));
+  auto decode = [bytes = file.Read(), name = file.name] { return DecodePng(bytes, name); };
+  const auto texture = std::make_shared<Texture>(std::function<Bitmap()>(std::move(decode)));
   const Vec2 size = SizeOf(*texture);
   return std::make_shared<Sprite>(
       Sprite::Layout{.name = file.location.stem().string(), .pixelSize = size, .pivotInPixels = size / 2.0f}, texture);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/core/color.h"
@@ -20,6 +21,10 @@ class Texture : public Object {
   Texture(int width, int height, Filter filter = Filter::Smooth);
   explicit Texture(Bitmap bitmap, Filter filter = Filter::Smooth);
 
+  /// Pixels that `decode` can always give again, such as a file's. Until they are written, they are kept only while
+  /// they are read or stored in the atlas, and decoded afresh when wanted again.
+  explicit Texture(std::function<Bitmap()> decode, Filter filter = Filter::Smooth);
+
   int Width() const { return bitmap.width; }
   int Height() const { return bitmap.height; }
   bool Contains(int x, int y) const { return x >= 0 && x < Width() && y >= 0 && y < Height(); }
@@ -38,12 +43,17 @@ class Texture : public Object {
   AtlasSlot& SlotIn(Atlas& atlas, float magnification) const;
 
  private:
-  Bitmap bitmap;
+  /// The pixels, decoded again if they were let go of.
+  Bitmap& Pixels() const;
+
+  std::function<Bitmap()> decode;
+  mutable Bitmap bitmap;  ///< Its size stays when its pixels are let go of.
   Filter filter;
   PixelRect written;
   bool painted = false;
   mutable PixelRect awaitingUpload;
   mutable std::shared_ptr<AtlasSlot> slot;
+  mutable bool halved = false;  ///< The atlas holds it at half its size.
 };
 
 }  // namespace kerflop

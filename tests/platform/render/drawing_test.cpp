@@ -1,6 +1,7 @@
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/image_codec.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/painter.h"
@@ -232,6 +233,32 @@ TEST_F(Drawing, SavesAPngThatLoadsAsASpriteTheSameWayUp) {
   EXPECT_EQ(shot->PixelSize(), Screen::Size());
   EXPECT_EQ(shot->GetTexture()->GetPixel(5, 5), kRed);
   EXPECT_THROW(Graphics::SavePng(folder.Path() / "absent" / "shot.png"), std::runtime_error);
+}
+
+TEST_F(Drawing, ShowsAPictureFromAFileDrawnSmallAsTheAverageOfItsPixelsAndStillReadsAndPaintsThemAll) {
+  Bitmap stripes(128, 128);
+  for (int x = 0; x < stripes.width; ++x) {
+    for (int y = 0; y < stripes.height; ++y) stripes.At(x, y) = x % 2 == 0 ? kRed : kBlue;
+  }
+  WriteContent("stripes.png", "");
+  WritePng(stripes, Resources::Find("stripes", {".png"})->location);
+  const Asset<Sprite> sprite = Sprite::Load("stripes");
+  SpriteRenderer& shown = Show(sprite, {0, 0}, 2.25f);  // Under half a screen pixel for each of its pixels.
+  const Bitmap picture = Graphics::Capture();
+  for (float x = -1.2f; x <= 1.2f; x += 0.05f) {
+    const glm::ivec2 pixel = camera->WorldToScreen({x, 0});
+    EXPECT_NEAR(picture.At(pixel.x, pixel.y).r, 128, 8) << "at " << x;
+    EXPECT_NEAR(picture.At(pixel.x, pixel.y).b, 128, 8) << "at " << x;
+  }
+
+  const Texture& texture = *sprite->GetTexture();
+  EXPECT_EQ(texture.GetPixel(10, 5), kRed);
+  EXPECT_EQ(texture.GetPixel(11, 5), kBlue);
+  sprite->GetTexture()->SetPixel(0, 0, kGreen);
+  sprite->GetTexture()->Apply();
+  shown.GetNode().SetLocalScale(15);  // Three screen pixels for each, with its bottom left corner at (-3, -3).
+  shown.GetNode().SetPosition({6.6f, 6.6f});
+  EXPECT_THAT(ColorsAt({{-2.925f, -2.925f}, {-2.775f, -2.925f}, {-2.625f, -2.925f}}), ElementsAre(kGreen, kBlue, kRed));
 }
 
 }  // namespace
