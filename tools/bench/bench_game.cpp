@@ -1,5 +1,8 @@
 #include "bench_game.h"
 
+#include <array>
+
+#include "game/character/ragdoll/body.h"
 #include "game/character/vehicles/vehicle_manager.h"
 #include "game/environment/prop_manager.h"
 #include "game/run/kerflop_lab.h"
@@ -20,21 +23,20 @@ void BenchGame::GoToTheStart() {
   player.Wait(1);
 }
 
-void BenchGame::PlaceProps(int count) {
-  constexpr int kPerColumn = 10;
-  constexpr Vec2 kFirst{22, -2};
-  constexpr Vec2 kColumnStep{4, -2};
-  constexpr Vec2 kRowStep{0, 4};
+std::vector<Ref<Node>> BenchGame::PlaceProps(int count, std::span<const Vec2> path) {
+  // Close enough for every gun to reach the rider as he passes, and spread so that the props do not all overlap.
+  constexpr std::array<Vec2, 4> kAbovePath{Vec2(0, 4), Vec2(-2, 7), Vec2(2, 10), Vec2(0, 13)};
   const auto IDs = PropManager::itemListReader().GetIDList();
-  const Vec2 start = VehicleManager::currentVechicle()->GetNode().Position();
+  std::vector<Ref<Node>> props;
   for (int i = 0; i < count; ++i) {
-    const int column = i / kPerColumn;
-    const Vec2 spot =
-        start + kFirst + kColumnStep * static_cast<float>(column) + kRowStep * static_cast<float>(i % kPerColumn);
+    const Vec2 spot = path[i * path.size() / count] + kAbovePath[i % kAbovePath.size()];
     const Ref<Node> prop = Templates::Load("Environment/Props/" + IDs[i % IDs.size()]);
-    Instantiate(*prop, {.parent = KerflopLab::GetKerflopLab(), .position = Vec3(spot, 0)});
+    props.emplace_back(Instantiate(*prop, {.parent = KerflopLab::GetKerflopLab(), .position = Vec3(spot, 0)}));
   }
+  return props;
 }
+
+Vec2 BenchGame::Rider() { return VehicleManager::CurrentBody()->GetTransformCenter()->Position(); }
 
 void BenchGame::Push() { player.Hold("bt_start", 0.5f); }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "app/game.h"
 #include "driver/driver.h"
 #include "platform/core/temporary_folder.h"
@@ -14,8 +17,11 @@ struct BenchGame {
   /// From the home screen to the start of the first map, past the hints that a new player gets.
   void GoToTheStart();
 
-  /// Hangs that many props, of every kind in turn, over the first map's stairs.
-  void PlaceProps(int count);
+  /// Hangs that many props, of every kind in turn, along and above `path`, and returns them.
+  std::vector<Ref<Node>> PlaceProps(int count, std::span<const Vec2> path);
+
+  /// Where the rider's middle is now.
+  static Vec2 Rider();
 
   void Push();
 

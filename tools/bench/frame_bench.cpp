@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <numeric>
 #include <vector>
 
 #include "allocation_count.h"
 #include "bench_game.h"
+#include "game/hazards/weapon_auto_atk.h"
 #include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
 
@@ -29,17 +31,42 @@ struct Flight {
   std::vector<double> seconds;
   std::vector<double> allocations;
   double solverSeconds = 0;
+  double weaponsFiring = 0;  ///< The share of the guns among the props that fired during the flight.
 };
 
-void TakeOff(BenchGame& game, int props) {
-  game.GoToTheStart();
-  game.PlaceProps(props);
-  game.Push();
+/// Where the rider passes in a flight with nothing in his way, one point a frame.
+const std::vector<Vec2>& OpenPath() {
+  static const std::vector<Vec2> path = [] {
+    BenchGame game;
+    game.GoToTheStart();
+    game.Push();
+    std::vector<Vec2> points;
+    for (int frame = 0; frame < kFlightFrames; ++frame) {
+      game.Frame();
+      points.push_back(BenchGame::Rider());
+    }
+    return points;
+  }();
+  return path;
 }
 
+std::vector<Ref<WeaponAutoAtk>> WeaponsAmong(const std::vector<Ref<Node>>& props) {
+  std::vector<Ref<WeaponAutoAtk>> weapons;
+  for (const Ref<Node>& prop : props)
+    std::ranges::move(prop->GetAllBelow<WeaponAutoAtk>(), std::back_inserter(weapons));
+  return weapons;
+}
+
+/// With the props placed along the rider's open path, so that they all have their turn at him.
 Flight Fly(int props) {
+  const std::span<const Vec2> path = props > 0 ? OpenPath() : std::span<const Vec2>();
   BenchGame game;
-  TakeOff(game, props);
+  game.GoToTheStart();
+  const std::vector<Ref<WeaponAutoAtk>> weapons = WeaponsAmong(game.PlaceProps(props, path));
+  std::vector<int> bulletsAtStart;
+  for (const auto& weapon : weapons) bulletsAtStart.push_back(weapon->BulletsLeft());
+  game.Push();
+
   Flight flight{.solverSeconds = -Physics::SolverSeconds()};
   for (int frame = 0; frame < kFlightFrames; ++frame) {
     const std::size_t allocationsBefore = AllocationCount();
@@ -50,6 +77,10 @@ Flight Fly(int props) {
     flight.seconds.push_back(took.count());
   }
   flight.solverSeconds += Physics::SolverSeconds();
+
+  int fired = 0;
+  for (std::size_t i = 0; i < weapons.size(); ++i) fired += weapons[i] && weapons[i]->BulletsLeft() < bulletsAtStart[i];
+  flight.weaponsFiring = weapons.empty() ? 0 : static_cast<double>(fired) / static_cast<double>(weapons.size());
   return flight;
 }
 
@@ -69,6 +100,7 @@ void FrameWithProps(benchmark::State& state) {
     state.SetIterationTime(flight.Total() / kFlightFrames);
     state.counters["over_ten_props"] = flight.Total() / Fly(kFewProps).Total();
     state.counters["worst_over_median"] = Percentile(flight.seconds, 0.99) / Percentile(flight.seconds, 0.5);
+    state.counters["weapons_firing"] = flight.weaponsFiring;
   }
 }
 BENCHMARK(FrameWithProps)->Name("Frame/props")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
@@ -83,8 +115,11 @@ double SecondsEach(int times, Drawing draw) {
 
 void Draw(benchmark::State& state, int props) {
   constexpr int kEmptyFrames = 100;
+  const std::span<const Vec2> path = props > 0 ? OpenPath() : std::span<const Vec2>();
   BenchGame game;
-  TakeOff(game, props);
+  game.GoToTheStart();
+  game.PlaceProps(props, path);
+  game.Push();
   game.player.Wait(2);
   Graphics::DrawAndFinish();
   const auto start = std::chrono::steady_clock::now();
