@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Plays a new player's first launch of a release build in a real window under its own Xvfb: ten seconds on the home
+# screen, the maps, the tutorial's trap, a run and its result. Prints the share of a core taken on the home screen, the
+# frames drawn there each second, and the peak resident memory at each stage; then the same for a bare window.
+# Usage: tools/bench/desktop_figures.sh [BUILD_FOLDER]     (default: build/release; needs Xvfb and xdotool, perf for frames)
+set -euo pipefail
+build=$(realpath "${1:-$(dirname "$0")/../../build/release}")
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+data=$(mktemp -d)
+trap 'kill $server 2>/dev/null; rm -rf "$data"' EXIT
+export DISPLAY=$display
+sleep 1
+
+sdl=$(ldd "$build/kerflop" | awk '/libSDL2-2.0/ {print $3}')
+counting=false
+if command -v perf >/dev/null && perf probe -q -x "$sdl" SDL_RenderPresent 2>/dev/null ||
+  perf probe -l 2>/dev/null | grep -q SDL_RenderPresent; then
+  counting=true
+fi
+
+peak() { awk -v stage="$2" '/VmHWM/ {printf "%-8s peak %d MB\n", stage, $2 / 1024}' "/proc/$1/status"; }
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+# The share of a core and the frames a second, over ten seconds.
+idle() {
+  local before after frames="?"
+  before=$(ticks "$1")
+  if $counting; then
+    frames=$(perf stat -x, -e probe_libSDL2:SDL_RenderPresent -p "$1" -- sleep 10 2>&1 | awk -F, '/SDL_RenderPresent/ {print $1 / 10}')
+  else
+    sleep 10
+  fi
+  after=$(ticks "$1")
+  echo "idle     $(((after - before) * 10 / $(getconf CLK_TCK))) % of a core at $frames frames a second"
+}
+
+echo "== kerflop"
+"$build/kerflop" --data "$data" >/dev/null 2>&1 &
+game=$!
+sleep 5
+idle $game
+peak $game home
+click 640 627 && sleep 3 && peak $game maps            # PLAY, then the first map
+click 164 273 && sleep 3
+click 450 640 && sleep 1.5 && click 130 277 && sleep 1  # the tutorial's trap, placed on the stairs
+click 860 220 && sleep 1 && peak $game map
+xdotool mousemove 1100 625 mousedown 1 && sleep 0.4 && xdotool mouseup 1
+sleep 20 && peak $game result
+kill $game && wait $game || true
+
+echo "== kerflop-bare-window"
+"$build/kerflop-bare-window" &
+bare=$!
+sleep 5
+idle $bare
+peak $bare window
+kill $bare && wait $bare || true
