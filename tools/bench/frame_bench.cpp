@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iterator>
 #include <numeric>
 #include <vector>
 
 #include "allocation_count.h"
 #include "bench_game.h"
+#include "game/hazards/beams/beam_weapon.h"
+#include "game/hazards/guns/fire_gun.h"
 #include "game/hazards/weapon_auto_atk.h"
 #include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
@@ -31,7 +32,7 @@ struct Flight {
   std::vector<double> seconds;
   std::vector<double> allocations;
   double solverSeconds = 0;
-  double weaponsFiring = 0;  ///< The share of the guns among the props that fired during the flight.
+  double shootersFiring = 0;  ///< The share of the props' guns, bows and launchers that fired during the flight.
 };
 
 /// Where the rider passes in a flight with nothing in his way, one point a frame.
@@ -50,11 +51,17 @@ const std::vector<Vec2>& OpenPath() {
   return path;
 }
 
-std::vector<Ref<WeaponAutoAtk>> WeaponsAmong(const std::vector<Ref<Node>>& props) {
-  std::vector<Ref<WeaponAutoAtk>> weapons;
-  for (const Ref<Node>& prop : props)
-    std::ranges::move(prop->GetAllBelow<WeaponAutoAtk>(), std::back_inserter(weapons));
-  return weapons;
+/// The guns, bows and launchers: beams and flames burn without counting shots.
+std::vector<Ref<WeaponAutoAtk>> ShootersAmong(const std::vector<Ref<Node>>& props) {
+  std::vector<Ref<WeaponAutoAtk>> shooters;
+  for (const Ref<Node>& prop : props) {
+    for (const Ref<WeaponAutoAtk>& weapon : prop->GetAllBelow<WeaponAutoAtk>()) {
+      if (!dynamic_cast<const BeamWeapon*>(&*weapon) && !dynamic_cast<const FireGun*>(&*weapon)) {
+        shooters.push_back(weapon);
+      }
+    }
+  }
+  return shooters;
 }
 
 /// With the props placed along the rider's open path, so that they all have their turn at him.
@@ -62,9 +69,9 @@ Flight Fly(int props) {
   const std::span<const Vec2> path = props > 0 ? OpenPath() : std::span<const Vec2>();
   BenchGame game;
   game.GoToTheStart();
-  const std::vector<Ref<WeaponAutoAtk>> weapons = WeaponsAmong(game.PlaceProps(props, path));
+  const std::vector<Ref<WeaponAutoAtk>> shooters = ShootersAmong(game.PlaceProps(props, path));
   std::vector<int> bulletsAtStart;
-  for (const auto& weapon : weapons) bulletsAtStart.push_back(weapon->BulletsLeft());
+  for (const auto& shooter : shooters) bulletsAtStart.push_back(shooter->BulletsLeft());
   game.Push();
 
   Flight flight{.solverSeconds = -Physics::SolverSeconds()};
@@ -79,8 +86,9 @@ Flight Fly(int props) {
   flight.solverSeconds += Physics::SolverSeconds();
 
   int fired = 0;
-  for (std::size_t i = 0; i < weapons.size(); ++i) fired += weapons[i] && weapons[i]->BulletsLeft() < bulletsAtStart[i];
-  flight.weaponsFiring = weapons.empty() ? 0 : static_cast<double>(fired) / static_cast<double>(weapons.size());
+  for (std::size_t i = 0; i < shooters.size(); ++i)
+    fired += shooters[i] && shooters[i]->BulletsLeft() < bulletsAtStart[i];
+  flight.shootersFiring = shooters.empty() ? 0 : static_cast<double>(fired) / static_cast<double>(shooters.size());
   return flight;
 }
 
@@ -100,7 +108,7 @@ void FrameWithProps(benchmark::State& state) {
     state.SetIterationTime(flight.Total() / kFlightFrames);
     state.counters["over_ten_props"] = flight.Total() / Fly(kFewProps).Total();
     state.counters["worst_over_median"] = Percentile(flight.seconds, 0.99) / Percentile(flight.seconds, 0.5);
-    state.counters["weapons_firing"] = flight.weaponsFiring;
+    state.counters["guns_firing"] = flight.shootersFiring;
   }
 }
 BENCHMARK(FrameWithProps)->Name("Frame/props")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
