@@ -35,6 +35,9 @@ class BodyProxy {
 
   Pose TruePose() const;
 
+  /// Where the next step takes it from. A follower's node may be ahead of it, a leader's drawn behind it.
+  Pose StartOfNextStep() const;
+
   /// For a kinematic body, how fast the last step moved and turned it.
   const Pose& Travel() const { return travel; }
   void ForgetTravel() { travel = {}; }

@@ -1,5 +1,6 @@
 // How a body is driven through one physics step.
 
+#include "platform/core/clock.h"
 #include "platform/physics/body_proxy.h"
 #include "platform/physics/boundary.h"
 #include "platform/physics/rigid_body.h"
@@ -31,6 +32,14 @@ Pose PoseAfter(const b2Body& body, float duration) {
 }
 
 }  // namespace
+
+Pose BodyProxy::StartOfNextStep() const {
+  const Pose node = Pose::Of(GetNode().World());
+  if (!body || fresh) return node;
+  if (leads) return TruePose();
+  // A follower is steered from where it is, unless its node has jumped away.
+  return IsJump(RateBetween(pose, node, Time::PhysicsStep())) ? node : pose;
+}
 
 bool BodyProxy::BeginStep(float step, float reach) {
   RigidBody::Motion& motion = owner.motion;

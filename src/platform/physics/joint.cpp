@@ -72,6 +72,23 @@ void Joint::onDisable() {
   PhysicsWorld::Get().Remove(*this);
 }
 
+// A joint made between frames is fitted to the bodies as the simulation has them, not as they are drawn: a tweened
+// follower's node runs ahead of its body, and a leader's lags behind. Fitted to those, the joint would yank both at its
+// first step, and several made at once would pull against each other and against the joints already there.
+Vec2 Joint::AnchorAsSimulated() const {
+  const auto fromShownToSimulated = [](RigidBody& body, Vec2 point, bool forward) {
+    const Pose shown = Pose::Of(body.GetNode().World());
+    const Pose simulated = BodyProxy::Of(body).StartOfNextStep();
+    if (simulated == shown) return point;
+    return forward ? simulated.ToWorld(shown.ToLocal({point})).position
+                   : shown.ToWorld(simulated.ToLocal({point})).position;
+  };
+  Vec2 point = GetNode().World().PointToWorld(anchor);
+  if (const Ref<RigidBody> own = RigidBody::AtOrAbove(GetNode())) point = fromShownToSimulated(*own, point, true);
+  if (connectedBody) point = fromShownToSimulated(*connectedBody, point, false);
+  return ConnectedFrame().PointToLocal(point);
+}
+
 float Joint::RelativeAngle() const {
   const Ref<RigidBody> own = RigidBody::AtOrAbove(GetNode());
   return (connectedBody ? connectedBody->Rotation() : 0) - (own ? own->Rotation() : GetNode().Rotation());
@@ -79,8 +96,12 @@ float Joint::RelativeAngle() const {
 
 void Joint::Fit() {
   if (connectedBody) hadConnectedBody = true;
-  if (!fittedAnchor) fittedAnchor = ConnectedAnchor();
-  if (!restAngle) restAngle = RelativeAngle();
+  if (!fittedAnchor) fittedAnchor = connectedAnchor ? *connectedAnchor : AnchorAsSimulated();
+  if (!restAngle) {
+    const Ref<RigidBody> own = RigidBody::AtOrAbove(GetNode());
+    const float connected = connectedBody ? BodyProxy::Of(*connectedBody).StartOfNextStep().angle : 0;
+    restAngle = DeltaAngle(0, connected - (own ? BodyProxy::Of(*own).StartOfNextStep().angle : GetNode().Rotation()));
+  }
 }
 
 void Joint::Unfit() {

@@ -64,6 +64,7 @@ class Joint : public Component {
 
   Transform ConnectedFrame() const { return connectedBody ? connectedBody->GetNode().World() : Transform(); }
   float RelativeAngle() const;
+  Vec2 AnchorAsSimulated() const;
   void Fit();
   void Unfit();
 

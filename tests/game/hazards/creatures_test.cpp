@@ -27,6 +27,26 @@ TEST_F(Creatures, TheGrabberDragsTheRiderHomeLetsGoAndRestsThreeSeconds) {
   EXPECT_NEAR(Time::Now() - letGo, 3, 0.05f);
 }
 
+// Its jaw comes home along the floor here, and used to catch limbs where they were drawn rather than where they were.
+TEST_F(Creatures, TheGrabberDragsTheRiderAlongTheGroundWithoutTearingHim) {
+  Place("grabber", {12, 0}, 90);
+  Push(0);
+  bool held = false;
+  float widest = 0;
+  for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame) {
+    RunFrames();
+    held |= IsRiderHeld();
+    for (const auto& [name, limb] : VehicleManager::CurrentBody()->parts) {
+      const auto hinge = limb->Get<HingeJoint>();
+      if (hinge && hinge->ConnectedBody() && hinge->ConnectedBody()->Get<BodyPart>()) {
+        widest = std::max(widest, hinge->Gap());
+      }
+    }
+  }
+  EXPECT_TRUE(held);
+  EXPECT_LT(widest, 0.4f);
+}
+
 TEST_F(Creatures, NoneStirsWhileTheRiderIsOutOfReach) {
   const Ref<Node> head = Place("grabber", {-21, 2}).Find("head");
   ASSERT_TRUE(head);

@@ -175,5 +175,23 @@ TEST_F(Joints, AddedAtRunTimeHoldUntilTheirConnectedBodyGoes) {
   EXPECT_LT(limb.Position().y, -2);
 }
 
+// As a grabber's jaw catches limbs on its way: between frames, a tweened follower's node is ahead of its body, and a
+// leader's is drawn behind its own.
+TEST_F(Joints, AddedBetweenFramesToMovingBodiesCatchThemWithoutAJerk) {
+  RigidBody& jaw = SpawnBody("{RigidBody: {kinematic: true}}");
+  Tweens::Move(jaw.GetNode(), Vec2(400, 0), AtSpeed(20)).Eased(Ease::Linear);
+  for (int frame = 0; frame < 9; ++frame) {
+    RigidBody& limb = SpawnBody(
+        fmt::format("{{position: [{}, 1], RigidBody: {{gravityScale: 0}}, CircleCollider: }}", jaw.Position().x + 3));
+    limb.SetVelocity({-10, 0});
+    RunFrames(10 + frame);
+    const Vec2 caught = limb.Position();
+    limb.GetNode().Add<HingeJoint>().SetConnectedBody(jaw);
+    RunSteps(1);
+    EXPECT_THAT(limb.Position(), IsAt(caught + jaw.Velocity() * Time::PhysicsStep(), 0.02f)) << frame;
+    Destroy(limb.GetNode());
+  }
+}
+
 }  // namespace
 }  // namespace kerflop
