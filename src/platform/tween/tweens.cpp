@@ -35,7 +35,6 @@ Tween& Tweens::Move(Node& node, Vec2 to, Pace pace) { return BothAxes(node, kPos
 Tween& Tweens::MoveX(Node& node, float to, Pace pace) { return OneAxis(node, kPosition, kX, to, pace); }
 Tween& Tweens::MoveY(Node& node, float to, Pace pace) { return OneAxis(node, kPosition, kY, to, pace); }
 
-Tween& Tweens::MoveLocal(Node& node, Vec2 to, Pace pace) { return BothAxes(node, kLocalPosition, to, pace); }
 Tween& Tweens::MoveLocalX(Node& node, float to, Pace pace) { return OneAxis(node, kLocalPosition, kX, to, pace); }
 Tween& Tweens::MoveLocalY(Node& node, float to, Pace pace) { return OneAxis(node, kLocalPosition, kY, to, pace); }
 

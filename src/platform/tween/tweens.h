@@ -21,7 +21,6 @@ class Tweens {
   static Tween& Move(Node& node, Vec2 to, Pace pace);
   static Tween& MoveX(Node& node, float to, Pace pace);
   static Tween& MoveY(Node& node, float to, Pace pace);
-  static Tween& MoveLocal(Node& node, Vec2 to, Pace pace);
   static Tween& MoveLocalX(Node& node, float to, Pace pace);
   static Tween& MoveLocalY(Node& node, float to, Pace pace);
   static Tween& Scale(Node& node, Vec2 to, Pace pace);

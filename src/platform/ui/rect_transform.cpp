@@ -60,7 +60,6 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   Change(Current().anchor.max, max);
 }
 
-void RectTransform::SetPivot(Vec2 pivot) { Change(Current().anchor.pivot, pivot); }
 void RectTransform::SetAnchoredPosition(Vec2 position) { Change(Current().anchoredPosition, position); }
 void RectTransform::SetSizeDelta(Vec2 size) { Change(Current().sizeDelta, size); }
 

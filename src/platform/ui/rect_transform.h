@@ -42,12 +42,9 @@ class RectTransform final : public Component {
   Vec2 Size() { return LocalRect().Size(); }
 
   /// The corners of the anchor box, as fractions of the parent's rectangle.
-  Vec2 AnchorMin() { return Current().anchor.min; }
-  Vec2 AnchorMax() { return Current().anchor.max; }
   void SetAnchors(Vec2 min, Vec2 max);
 
   Vec2 Pivot() { return Current().anchor.pivot; }
-  void SetPivot(Vec2 pivot);
 
   /// Of the pivot, from the matching point of the anchor box.
   Vec2 AnchoredPosition() { return Current().anchoredPosition; }
