@@ -13,12 +13,19 @@ trap 'kill $server 2>/dev/null; rm -rf "$data"' EXIT
 export DISPLAY=$display
 sleep 1
 
+# Frames are counted by a probe on SDL_RenderPresent, taken away again at the end if this script placed it.
 sdl=$(ldd "$build/kerflop" | awk '/libSDL2-2.0/ {print $3}')
 counting=false
-if command -v perf >/dev/null && perf probe -q -x "$sdl" SDL_RenderPresent 2>/dev/null ||
-  perf probe -l 2>/dev/null | grep -q SDL_RenderPresent; then
-  counting=true
+placed=false
+if command -v perf >/dev/null; then
+  if perf probe -l 2>/dev/null | grep -q SDL_RenderPresent; then
+    counting=true
+  elif perf probe -q -x "$sdl" SDL_RenderPresent 2>/dev/null; then
+    counting=true
+    placed=true
+  fi
 fi
+trap 'kill $server 2>/dev/null; rm -rf "$data"; if $placed; then perf probe -q -d probe_libSDL2:SDL_RenderPresent; fi' EXIT
 
 peak() { awk -v stage="$2" '/VmHWM/ {printf "%-8s peak %d MB\n", stage, $2 / 1024}' "/proc/$1/status"; }
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
