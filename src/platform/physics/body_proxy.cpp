@@ -130,7 +130,7 @@ void BodyProxy::StandAtNode() {
 void BodyProxy::Show(float progress) {
   Node& node = GetNode();
   if (leads) {
-    const Pose wanted = progress < 1 ? Lerp(previous, pose, progress) : pose;
+    const Pose wanted = progress < 1 && !unsmoothed ? Lerp(previous, pose, progress) : pose;
     // The node also needs setting when a body above it has dragged it along.
     if (wanted != shown || seenVersion != node.PoseVersion()) {
       node.SetPose(wanted.position, DeltaAngle(0, wanted.angle));

@@ -76,6 +76,12 @@ class BodyProxy {
   /// Puts a leader's node that far between the poses before and after the last step.
   void Show(float progress);
 
+  /// How far it turned in the last step, in degrees.
+  float LastTurn() const { return std::abs(pose.angle - previous.angle); }
+  /// Whether it is shown as simulated, with nothing in between, until the next step.
+  bool IsShownUnsmoothed() const { return unsmoothed; }
+  void ShowUnsmoothed(bool value) { unsmoothed = value; }
+
  private:
   Node& GetNode() const;
   BodyProxy* Carrier() const;
@@ -109,6 +115,7 @@ class BodyProxy {
   bool displaced = false;  ///< Box2D has it at the node for a query, not at `pose`.
   bool settingsStale = true;
   bool carrierStale = true;
+  bool unsmoothed = false;
 };
 
 }  // namespace kerflop

@@ -13,6 +13,11 @@ constexpr float kMostSubSteps = 12;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+// Between steps a body is shown part of the way from one pose to the next, turning evenly about its origin. Its joints
+// swing through arcs meanwhile, so a fast turn would show them torn open; a body that turns faster than this is shown
+// as simulated, and so is all that is jointed to it.
+constexpr float kSmoothestTurn = 60;
+
 // Box2D stops a body at a wall without regard to its joints, which opens them by as much as the rest travels on.
 constexpr float kJointedTravelPerSubStep = 0.1f;
 
@@ -128,7 +133,26 @@ void PhysicsWorld::Simulate(float step, float reach) {
     for (Joint* joint : breakable) joint->MeasureLoad(step);
   }
   world.ClearForces();
-  for (BodyProxy* body : bodies) body->EndStep(step);
+  for (BodyProxy* body : bodies) {
+    body->EndStep(step);
+    body->ShowUnsmoothed(false);
+  }
+  for (BodyProxy* body : bodies) {
+    if (body->LastTurn() > kSmoothestTurn) ShowUnsmoothedWithAllJointedTo(*body);
+  }
+}
+
+void PhysicsWorld::ShowUnsmoothedWithAllJointedTo(BodyProxy& fast) {
+  group.assign(1, &fast);
+  while (!group.empty()) {
+    BodyProxy& body = *group.back();
+    group.pop_back();
+    if (body.IsShownUnsmoothed()) continue;
+    body.ShowUnsmoothed(true);
+    for (b2JointEdge* edge = body.Handle()->GetJointList(); edge; edge = edge->next) {
+      if (auto* other = OwnerOf<BodyProxy>(*edge->other)) group.push_back(other);
+    }
+  }
 }
 
 // Hooks may have destroyed some of these joints by now, but their memory lasts the frame.

@@ -63,6 +63,7 @@ class PhysicsWorld {
   void WriteNodes(float progress);
   void Simulate(float step, float reach);
   void BreakOverloadedJoints();
+  void ShowUnsmoothedWithAllJointedTo(BodyProxy& fast);
 
   ContactTracker contacts;
   b2World world;
@@ -78,6 +79,7 @@ class PhysicsWorld {
   std::vector<BodyProxy*> steered;
   std::vector<Joint*> breakable;
   std::vector<ColliderProxy*> found;
+  std::vector<BodyProxy*> group;
   std::vector<Shape> shapeBuffer;
 };
 

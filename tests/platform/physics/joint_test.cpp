@@ -175,6 +175,27 @@ TEST_F(Joints, AddedAtRunTimeHoldUntilTheirConnectedBodyGoes) {
   EXPECT_LT(limb.Position().y, -2);
 }
 
+// As a blast sets the rider whirling: drawn turning evenly between steps, he would show his joints torn open.
+TEST_F(Joints, HoldTogetherInTheFramesBetweenStepsWhileTheRiderWhirls) {
+  for (const float spin : {200.0f, 9000.0f}) {
+    Relaunch();
+    Node& arm = SpawnRagdoll({});
+    Flatten(arm);
+    const Vec2 centre = arm.Find("chest")->Position();
+    for (const auto& limb : arm.GetAllBelow<RigidBody>()) {
+      limb->SetGravityScale(0);
+      limb->SetAngularVelocity(spin);
+      limb->SetVelocity(Perpendicular(limb->Position() - centre) * Radians(spin));
+    }
+    float worst = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+      RunFrames();
+      worst = std::max(worst, WorstGap(arm));
+    }
+    EXPECT_LT(worst, 0.05f) << spin;
+  }
+}
+
 // As a grabber's jaw catches limbs on its way: between frames, a tweened follower's node is ahead of its body, and a
 // leader's is drawn behind its own.
 TEST_F(Joints, AddedBetweenFramesToMovingBodiesCatchThemWithoutAJerk) {
