@@ -11,6 +11,9 @@ find src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run
 echo "== Includes"
 tools/check_includes.sh
 
+echo "== clang-tidy"
+tools/tidy.sh
+
 echo "== Build"
 cmake --preset check >/dev/null
 cmake --build --preset check

@@ -7,14 +7,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 database=$root/build/tidy
 
-[[ -f $database/compile_commands.json ]] ||
-  cmake -S . -B "$database" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
+# Configured each time, so that it knows of files added since.
+cmake -S . -B "$database" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 
-mapfile -t files < <(find "${@:-src tests tools}" -name '*.cpp' | sort)
+folders=("$@")
+((${#folders[@]})) || folders=(src tests tools)
+mapfile -t files < <(find "${folders[@]}" -name '*.cpp' | sort)
 ((${#files[@]})) || exit 0
 run-clang-tidy -p "$database" -j "${TIDY_JOBS:-$(nproc)}" -quiet "${files[@]/#/$root/}" 2>&1 |
   sed 's/\x1b\[[0-9;]*m//g' | grep -E '^/.*: (error|warning):' | sed "s|^$root/||" |
-  grep -E "^($(IFS='|'; echo "${*:-src|tests|tools}"))" | sort -u >"$database/report.txt" || true
+  grep -E "^($(IFS='|'; echo "${folders[*]}"))" | sort -u >"$database/report.txt" || true
 if [[ -s $database/report.txt ]]; then
   cat "$database/report.txt"
   echo "clang-tidy: $(wc -l <"$database/report.txt") findings" >&2

@@ -13,7 +13,7 @@ class SceneChangeTest : public GameTest {
     WriteContent("Scenes/First.yaml", "children: []");
     WriteContent("Scenes/Second.yaml", "children: []");
     game.firstScene = "First";
-    game.startUpHooks.push_back([] { Contemplator::switches().debug = true; });
+    game.startUpHooks.emplace_back([] { Contemplator::switches().debug = true; });
   }
 
   /// The live components of that class in the scene.

@@ -71,6 +71,7 @@ Flight Fly(int props) {
   game.GoToTheStart();
   const std::vector<Ref<WeaponAutoAtk>> shooters = ShootersAmong(game.PlaceProps(props, path));
   std::vector<int> bulletsAtStart;
+  bulletsAtStart.reserve(shooters.size());
   for (const auto& shooter : shooters) bulletsAtStart.push_back(shooter->BulletsLeft());
   game.Push();
 

@@ -44,7 +44,8 @@ std::uintptr_t ToUserData(T& owner) {
 
 template <class T, class Handle>
 T* OwnerOf(Handle& handle) {
-  return reinterpret_cast<T*>(handle.GetUserData().pointer);
+  // Box2D keeps the owner as a number.
+  return reinterpret_cast<T*>(handle.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 /// A sound `Shape` in Box2D's form.

@@ -33,7 +33,7 @@ void LocalAdService::Initialize() { Post(initialized); }
 
 void LocalAdService::Load(AdFormat format, const std::string& unitId) {
   ++loadRequests[format];
-  pending.push_back([this, format, unitId] {
+  pending.emplace_back([this, format, unitId] {
     if (!HasInventory(format)) return Events(format).loadFailed.Emit(unitId, AdError::NoFill);
     readyAds.emplace(format, unitId);
     Events(format).loaded.Emit(unitId, InfoOn(format, unitId));
@@ -90,7 +90,7 @@ void LocalAdService::SetBannerBackground(const std::string& unitId, Color color)
 
 void LocalAdService::ShowBanner(const std::string& unitId) {
   // Queued behind the banner's load, so that it can be shown as soon as it is created.
-  pending.push_back([this, unitId] {
+  pending.emplace_back([this, unitId] {
     const Ref<Node> banner = FindBanner(unitId);
     if (!banner || banner->IsActive() || !IsReady(AdFormat::Banner, unitId)) return;
     banner->SetActive(true);
@@ -99,7 +99,7 @@ void LocalAdService::ShowBanner(const std::string& unitId) {
 }
 
 void LocalAdService::HideBanner(const std::string& unitId) {
-  pending.push_back([this, unitId] {
+  pending.emplace_back([this, unitId] {
     if (const Ref<Node> banner = FindBanner(unitId)) banner->SetActive(false);
   });
 }

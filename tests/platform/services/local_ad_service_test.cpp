@@ -38,7 +38,7 @@ class LocalAds : public EngineTest {
     }
   }
 
-  std::function<void(const std::string&, const AdInfo&)> Note(std::string event) {
+  std::function<void(const std::string&, const AdInfo&)> Note(const std::string& event) {
     return [this, event](const std::string& unit, const AdInfo& info) {
       EXPECT_EQ(info.unitId, unit);
       heard.push_back(unit + " " + event);
