@@ -44,6 +44,7 @@ class MonsterBox : public Component {
   float shakeSpeed = 10;
   float shakeIntensity = 45;
   float timeScaleMove = 1;  ///< Read from templates; the head does not use it.
+  bool inTrigger = false;   ///< Never used.
 
   Ref<Node> headT;  ///< It looks along its negative right axis.
   Ref<RigidBody> headRb2;

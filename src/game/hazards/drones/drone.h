@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "game/hazards/drones/drone_base.h"
 
 namespace kerflop {
@@ -23,7 +25,17 @@ class Drone : public DroneBase {
 
   void Shoot() override { MuzzleEffect(); }
 
+  // This drone keeps the range reading under a name of its own, and never counts as in position.
+  void onFrame() override {
+    DroneBase::onFrame();
+    if (!isTrigger) return;
+    isInAttackAreaLastFrame = std::exchange(inAttackPos, false);
+  }
+
   float targetTilt = 0;  ///< Degrees of lean into the flight.
+  bool isInAttackAreaLastFrame = false;
+  Vec2 aboveTargetPos{};           ///< Never used.
+  Vec2 directionToActualTarget{};  ///< Never used.
 };
 
 }  // namespace kerflop

@@ -27,7 +27,9 @@ class DroneFollow : public DroneBase {
   Ref<Node> spawnBullet;  ///< Its right axis is the firing direction.
   Ref<AudioSource> shootAudioSource;
   int remainBullet = bulletCount;
-  bool isInTriggerTime = false;  ///< Taking off.
+  bool isInTriggerTime = false;             ///< Taking off.
+  [[maybe_unused]] bool isStartup = false;  ///< Never used.
+  [[maybe_unused]] float targetTilt = 0;    ///< Never used by this drone.
 
   // Read from templates; this drone does not use them.
   float hoverStartupTime = 1;

@@ -2,6 +2,7 @@
 
 #include "game/environment/pools/simple_pool.h"
 #include "game/environment/pools/templates_mgr.h"
+#include "platform/render/effects/particle_effect.h"
 
 namespace kerflop {
 
@@ -15,6 +16,7 @@ class Meteor : public Component {
     GetNode().SetActive(false);
   }
 
+  Ref<ParticleEffect> ps;  ///< Never used: the burst is a pooled effect of its own.
   bool onceTrigger = false;
 };
 
