@@ -1,0 +1,29 @@
+#include "support/run_test.h"
+#include "survey/trial_run.h"
+
+namespace kerflop {
+namespace {
+
+class TornLimbs : public RunTest {};
+
+// Runs on the lab's polished floors, among its spinning bars, in which the rider's neck or a knee once opened by 0.36
+// to 0.47: struck by a bar or by the floor while the rest of him swept on.
+TEST_F(TornLimbs, TheRiderHoldsTogetherWhereHeOnceTore) {
+  const TrialRun runs[] = {
+      {.map = "map009", .vehicle = "car", .strength = 0.3f, .poseSteps = 2, .patience = 60},
+      {.map = "map009", .vehicle = "scooter", .strength = 0.3f, .patience = 60},
+      {.map = "map009", .vehicle = "scooter", .strength = 0.9f, .poseSteps = 1, .patience = 60},
+      {.map = "map009", .vehicle = "cowboy", .strength = 0.2f, .poseSteps = 1, .patience = 60},
+  };
+  for (const TrialRun& trial : runs) {
+    options.seed = 1;
+    Relaunch();
+    PrepareTrial(*application, trial);
+    const TrialResult result = PlayTrial(*application, trial);
+    fmt::print("{} {} {}: {}\n", trial.vehicle, trial.strength, trial.poseSteps, result.widestJointGap);
+    EXPECT_LT(result.widestJointGap, 0.3f) << trial.vehicle << " pushed by " << trial.strength;
+  }
+}
+
+}  // namespace
+}  // namespace kerflop
