@@ -25,5 +25,28 @@ TEST_F(TornLimbs, TheRiderHoldsTogetherWhereHeOnceTore) {
   }
 }
 
+// Grabbers placed above the sand pit and down the bumper shaft: their jaws, which could not be held back, pulled limbs
+// out of the rider by up to 3 whenever the floor held him.
+TEST_F(TornLimbs, TheGrabbersGripHoldsTheRiderTogetherWhereverItIsPlaced) {
+  const TrialRun runs[] = {
+      {.map = "map007", .strength = 0.3f, .patience = 8, .props = {{"grabber", Vec2(4, 26)}}},
+      {.map = "map007", .strength = 1, .patience = 12, .props = {{"grabber", Vec2(4, 26)}}},
+      {.map = "map004", .strength = 1, .patience = 18, .props = {{"grabber", Vec2(0, -46)}}},
+  };
+  for (const TrialRun& trial : runs) {
+    options.seed = 1;
+    Relaunch();
+    PrepareTrial(*application, trial);
+    bool held = false;
+    const TrialResult result = PlayTrial(*application, trial, [&held](float) {
+      constexpr std::size_t kOwnJoints = 13;
+      held |= VehicleManager::CurrentBody()->sceneObject->GetAllBelow<Joint>().size() > kOwnJoints;
+    });
+    fmt::print("{} {}: {}\n", trial.map, trial.strength, result.widestJointGap);
+    EXPECT_TRUE(held) << trial.map << " pushed by " << trial.strength;
+    EXPECT_LT(result.widestJointGap, 0.3f) << trial.map << " pushed by " << trial.strength;
+  }
+}
+
 }  // namespace
 }  // namespace kerflop
