@@ -55,6 +55,7 @@ GameDefinition DefineGame(const GameOptions& options) {
 ProgramInfo GameProgram(std::string description, GameOptions& options) {
   ProgramInfo program{.description = std::move(description), .version = "Kerflop " KERFLOP_VERSION};
   std::vector<std::string> names;
+  names.reserve(kInventories.size());
   for (const auto& [name, inventory] : kInventories) names.push_back(name);
   program.flags.push_back({
       .name = "--ads",
