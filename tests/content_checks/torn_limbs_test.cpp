@@ -20,7 +20,6 @@ TEST_F(TornLimbs, TheRiderHoldsTogetherWhereHeOnceTore) {
     Relaunch();
     PrepareTrial(*application, trial);
     const TrialResult result = PlayTrial(*application, trial);
-    fmt::print("{} {} {}: {}\n", trial.vehicle, trial.strength, trial.poseSteps, result.widestJointGap);
     EXPECT_LT(result.widestJointGap, 0.3f) << trial.vehicle << " pushed by " << trial.strength;
   }
 }
@@ -42,7 +41,6 @@ TEST_F(TornLimbs, TheGrabbersGripHoldsTheRiderTogetherWhereverItIsPlaced) {
       constexpr std::size_t kOwnJoints = 13;
       held |= VehicleManager::CurrentBody()->sceneObject->GetAllBelow<Joint>().size() > kOwnJoints;
     });
-    fmt::print("{} {}: {}\n", trial.map, trial.strength, result.widestJointGap);
     EXPECT_TRUE(held) << trial.map << " pushed by " << trial.strength;
     EXPECT_LT(result.widestJointGap, 0.3f) << trial.map << " pushed by " << trial.strength;
   }
