@@ -70,8 +70,14 @@ void BodyProxy::Leave() {
 
 void BodyProxy::Teleport(Pose target) {
   if (!body) return;
-  // Turning a body must not interrupt the smooth showing of its flight, nor moving it that of its spin.
-  if (target.position != pose.position) previous.position = pose.position = Bounded(target.position);
+  // Turning a body must not interrupt the smooth showing of its flight, nor moving it that of its spin. So a moved body
+  // goes on being shown the way it was going, from its new place: were it shown standing there while it turns, the
+  // limbs jointed to it, moved along with it, would be drawn torn open for the rest of the step.
+  if (target.position != pose.position) {
+    const Vec2 place = Bounded(target.position);
+    previous.position += place - pose.position;
+    pose.position = place;
+  }
   if (!IsSameAngle(target.angle, pose.angle)) {
     const float turn = Bounded(DeltaAngle(pose.angle, target.angle));
     if (std::abs(turn) > kSafeTurn) DropJoints();

@@ -6,6 +6,7 @@
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/constant_force.h"
 #include "platform/physics/fixed_joint.h"
+#include "platform/physics/grip_joint.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/polygon_collider.h"
@@ -86,7 +87,7 @@ double Physics::SolverSeconds() { return PhysicsWorld::Get().SolverTime().count(
 
 void RegisterPhysicsComponents() {
   Templates::Register<RigidBody, BoxCollider, CircleCollider, CapsuleCollider, PolygonCollider, HingeJoint, FixedJoint,
-                      ConstantForce>();
+                      GripJoint, ConstantForce>();
 }
 
 }  // namespace kerflop

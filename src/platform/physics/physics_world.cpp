@@ -21,6 +21,13 @@ constexpr float kSmoothestTurn = 60;
 // Box2D stops a body at a wall without regard to its joints, which opens them by as much as the rest travels on.
 constexpr float kJointedTravelPerSubStep = 0.1f;
 
+// Speed alone does not foretell every tear: a limb struck by something that cannot yield (the ground, a kinematic
+// hazard) is stopped or flung in one sub-step while the rest of the chain goes on, and the solver cannot hold the
+// joints between them. A joint still opening past this is a sign of that, and the rest of the step is then taken in
+// shorter sub-steps, halved each time down to the finest.
+constexpr float kLoosestJoint = 0.1f;
+constexpr float kFinestSubSteps = 48;
+
 int CountSubSteps(b2World& world, float step) {
   float fastestSquared = 0;
   for (b2Joint* joint = world.GetJointList(); joint; joint = joint->GetNext()) {
@@ -29,6 +36,16 @@ int CountSubSteps(b2World& world, float step) {
   }
   const float needed = std::ceil(std::sqrt(fastestSquared) * step / kJointedTravelPerSubStep);
   return static_cast<int>(Clamped(needed, kFewestSubSteps, kMostSubSteps));
+}
+
+// A grip is meant to give way, and Box2D gives no anchors of its own for one.
+float WidestJointGap(b2World& world) {
+  float widestSquared = 0;
+  for (b2Joint* joint = world.GetJointList(); joint; joint = joint->GetNext()) {
+    if (joint->GetType() == e_motorJoint) continue;
+    widestSquared = std::max(widestSquared, (joint->GetAnchorA() - joint->GetAnchorB()).LengthSquared());
+  }
+  return std::sqrt(widestSquared);
 }
 
 }  // namespace
@@ -123,15 +140,23 @@ void PhysicsWorld::Simulate(float step, float reach) {
     if (joint->IsBreakable()) breakable.push_back(joint);
   }
 
-  const int subSteps = CountSubSteps(world, step);
-  const float duration = step / static_cast<float>(subSteps);
-  for (int done = 1; done <= subSteps; ++done) {
-    for (BodyProxy* body : steered) body->Steer(static_cast<float>(done) / static_cast<float>(subSteps), duration);
+  const float finest = step / kFinestSubSteps;
+  float duration = step / static_cast<float>(CountSubSteps(world, step));
+  float widest = WidestJointGap(world);
+  float done = 0;
+  do {
+    // The last sub-step takes what is left, rather than leave a sliver for one more.
+    if (step - done < duration * 1.5f) duration = step - done;
+    done = std::min(step, done + duration);
+    for (BodyProxy* body : steered) body->Steer(step > 0 ? done / step : 1, duration);
     const auto start = std::chrono::steady_clock::now();
     world.Step(duration, kVelocityIterations, kPositionIterations);
     solverTime += std::chrono::steady_clock::now() - start;
     for (Joint* joint : breakable) joint->MeasureLoad(step);
-  }
+
+    const float opened = std::exchange(widest, WidestJointGap(world));
+    if (widest > kLoosestJoint && widest > opened) duration = std::max(duration / 2, finest);
+  } while (done < step);
   world.ClearForces();
   for (BodyProxy* body : bodies) {
     body->EndStep(step);

@@ -196,6 +196,36 @@ TEST_F(Joints, HoldTogetherInTheFramesBetweenStepsWhileTheRiderWhirls) {
   }
 }
 
+// As a teleport gate moves a whirling rider from its trigger hook: each limb goes on turning, and must be drawn turning
+// about its new place, or its joints would show torn open until the next step.
+TEST_F(Joints, HoldTogetherInTheFramesAfterAWhirlingRiderIsMoved) {
+  Physics::SetGravity({});
+  Node& ragdoll = SpawnRagdoll({});
+  Flatten(ragdoll);
+  const auto limbs = ragdoll.GetAllBelow<RigidBody>();
+  const Vec2 centre = ragdoll.Find("chest")->Position();
+  for (const auto& limb : limbs) {
+    limb->SetAngularVelocity(1500);
+    limb->SetVelocity(Vec2(30, 0) + Perpendicular(limb->Position() - centre) * Radians(1500.0f));
+  }
+  auto& gate =
+      Spawn("{layer: Sensor, position: [8, 0], BoxCollider: {isTrigger: true, size: [1, 40]}}").Add<PhysicsSpy>();
+  gate.trigger = [&](Collider&) {
+    gate.Get<Collider>()->SetEnabled(false);
+    for (const auto& limb : limbs) limb->GetNode().SetPosition(limb->GetNode().Position() + Vec2(0, 100));
+  };
+  constexpr double kFrame = 1.0 / 144;
+  float worst = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    application->Frame(kFrame);
+    worst = std::max(worst, WorstGap(ragdoll));
+  }
+  EXPECT_EQ(gate.triggers, 1);
+  EXPECT_GT(ragdoll.Find("chest")->Position().y, 90);
+  // Turning evenly between steps bends each joint's path a little, moved or not.
+  EXPECT_LT(worst, 0.15f);
+}
+
 // As a grabber's jaw catches limbs on its way: between frames, a tweened follower's node is ahead of its body, and a
 // leader's is drawn behind its own.
 TEST_F(Joints, AddedBetweenFramesToMovingBodiesCatchThemWithoutAJerk) {

@@ -2,23 +2,31 @@
 
 #include "driver/driver.h"
 #include "framework/economy/inventory_manager.h"
+#include "game/character/kits/kit_manager.h"
 #include "game/character/ragdoll/body_part.h"
 #include "game/character/skin_manager.h"
 #include "game/character/vehicles/pose_ejector.h"
 #include "game/character/vehicles/vehicle_manager.h"
 #include "game/environment/map_manager.h"
 #include "game/environment/prop_base.h"
+#include "game/environment/prop_manager.h"
+#include "game/environment/props_in_map_manager.h"
 #include "game/run/game_config.h"
 #include "game/run/kerflop_manager.h"
 #include "game/run/time_variance_agency.h"
 #include "platform/core/clock.h"
+#include "platform/core/random.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/templates.h"
 
 namespace kerflop {
 namespace {
 
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kGroundClearance = 0.06f;  // Resting on the ground is not overlapping it.
+constexpr float kPropRoom = 1.5f;          // A prop placed in the open keeps this far from everything.
+constexpr int kPlacesToTry = 50;
 
 void Choose(const ItemListReader& catalogue, const std::string& ID) {
   InventoryManager::EarnInventoryKey(catalogue.GetInvKey(ID));
@@ -35,17 +43,76 @@ bool OverlapsTheGround(Node& vehicle) {
   return overlaps;
 }
 
-float WidestJointGap(const Body& body) {
-  float widest = 0;
+void NoteLimbs(const Body& body, TrialResult& result) {
   for (const auto& [name, limb] : body.parts) {
+    if (const auto own = limb->Get<RigidBody>()) {
+      result.fastestSpin = std::max(result.fastestSpin, std::abs(own->AngularVelocity()));
+    }
     const auto hinge = limb->Get<HingeJoint>();
-    if (hinge && hinge->ConnectedBody() && hinge->ConnectedBody()->Get<BodyPart>())
-      widest = std::max(widest, hinge->Gap());
+    if (!hinge || !hinge->ConnectedBody() || !hinge->ConnectedBody()->Get<BodyPart>()) continue;
+    if (const float gap = hinge->Gap(); gap > result.widestJointGap) {
+      result.widestJointGap = gap;
+      result.widestGapLimb = name;
+    }
   }
-  return widest;
+}
+
+/// Somewhere on the map where a prop stands clear of the ground and of the rider.
+std::optional<Vec2> OpenPlace(RandomSource& random) {
+  const Rect bounds = MapBounds();
+  for (int attempt = 0; attempt < kPlacesToTry; ++attempt) {
+    const Vec2 place{random.Range(bounds.min.x, bounds.max.x), random.Range(bounds.min.y, bounds.max.y)};
+    if (!Physics::OverlapCircle(place, kPropRoom)) return place;
+  }
+  return std::nullopt;
+}
+
+/// Where it was asked to stand, else one of the map's slots or a free spot.
+std::optional<Vec2> PlaceFor(const TrialRun::Prop& prop, RandomSource& random) {
+  if (prop.position) return prop.position;
+  const std::span<const Ref<Node>> slots = PropManager::propSlots();
+  if (!slots.empty() && random.Range(0, 2) == 0) {
+    return slots[random.Range(0, static_cast<int>(slots.size()))]->Position();
+  }
+  return OpenPlace(random);
+}
+
+std::vector<TrialRun::Prop> PlaceProps(const TrialRun& trial) {
+  std::vector<TrialRun::Prop> placed;
+  RandomSource random(trial.seed);
+  for (const TrialRun::Prop& prop : trial.props) {
+    const Ref<Node> original = Templates::Load("Environment/Props/" + prop.ID);
+    if (!original) throw PlaytestFailure("there is no prop " + prop.ID);
+    const std::optional<Vec2> place = PlaceFor(prop, random);
+    if (place) Instantiate(*original, {PropsInMapManager::instance()->GetNode(), Vec3(*place, 0), 0});
+    placed.push_back({prop.ID, place});
+  }
+  return placed;
 }
 
 }  // namespace
+
+TrialRun Varied(TrialRun trial, std::uint64_t seed, std::span<const std::string> props,
+                std::span<const std::string> kits) {
+  constexpr int kFewestFrames = 30;
+  constexpr int kMostFrames = 144;
+  constexpr int kMostPoseSteps = 4;
+  constexpr int kMostProps = 4;
+  RandomSource random(seed);
+  const auto chance = [&random] { return random.Range(0, 2) == 0; };
+  trial.seed = seed;
+  trial.framesPerSecond = static_cast<float>(random.Range(kFewestFrames, kMostFrames + 1));
+  trial.poseSteps = random.Range(0, kMostPoseSteps);
+  trial.ejectAfter = chance() ? std::optional(random.Range(0.2f, 3.0f)) : std::nullopt;
+  trial.props.clear();
+  for (int count = random.Range(0, kMostProps); count > 0 && !props.empty(); --count) {
+    trial.props.push_back({props[random.Range(0, static_cast<int>(props.size()))], {}});
+  }
+  trial.kit =
+      chance() && !kits.empty() ? std::optional(kits[random.Range(0, static_cast<int>(kits.size()))]) : std::nullopt;
+  trial.useKitAfter = trial.kit ? std::optional(random.Range(0.2f, 4.0f)) : std::nullopt;
+  return trial;
+}
 
 Rect MapBounds() {
   std::optional<Rect> bounds;
@@ -57,7 +124,7 @@ Rect MapBounds() {
   return bounds.value_or(Rect());
 }
 
-void PrepareTrial(Application& application, const TrialRun& trial) {
+std::vector<TrialRun::Prop> PrepareTrial(Application& application, const TrialRun& trial) {
   const bool isSkin = SkinManager::BringsOwnRide(trial.vehicle);
   Choose(SkinManager::itemListReader(), isSkin ? trial.vehicle : "default");
   Choose(VehicleManager::itemListReader(), isSkin ? "default" : trial.vehicle);
@@ -71,7 +138,10 @@ void PrepareTrial(Application& application, const TrialRun& trial) {
   if (!MapManager::currentMap()) throw PlaytestFailure("there is no map " + trial.map);
   if (!VehicleManager::CurrentBody()) throw PlaytestFailure("there is no vehicle " + trial.vehicle);
   for (int step = 0; step < trial.poseSteps; ++step) VehicleManager::currentVechicle()->NextPushable();
+  if (trial.kit && !KitManager::LoadKit(*trial.kit)) throw PlaytestFailure("there is no gadget " + *trial.kit);
+  std::vector<TrialRun::Prop> placed = PlaceProps(trial);
   player.Wait(kSettleSeconds);
+  return placed;
 }
 
 TrialResult PlayTrial(Application& application, const TrialRun& trial, const std::function<void(float)>& eachFrame) {
@@ -88,9 +158,14 @@ TrialResult PlayTrial(Application& application, const TrialRun& trial, const std
     if (trial.ejectAfter && result.seconds >= *trial.ejectAfter && vehicle->IsVehicleEjectable()) {
       vehicle->currentPoseEjector->Eject();
     }
-    result.widestJointGap = std::max(result.widestJointGap, WidestJointGap(*vehicle->body()));
+    const Ref<Kit> kit = KitManager::currentKit();
+    if (trial.useKitAfter && result.seconds >= *trial.useKitAfter && kit && kit->IsKitUsable()) {
+      kit->UseKit();
+      result.kitUsed = true;
+    }
+    NoteLimbs(*vehicle->body(), result);
     for (const auto& body : bodies) result.leftTheMap |= body && !bounds.Contains(body->Position());
-    application.Frame(1.0 / Driver::kFramesPerSecond);
+    application.Frame(1.0 / trial.framesPerSecond);
     result.seconds = Time::RealNow() - start;
   }
 

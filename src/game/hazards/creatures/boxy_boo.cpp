@@ -2,6 +2,7 @@
 
 #include "framework/core/transform_utility.h"
 #include "game/hazards/hazard_kit.h"
+#include "platform/physics/grip_joint.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/fields.h"
 #include "platform/tween/tweens.h"
@@ -12,6 +13,10 @@ namespace {
 constexpr float kAttackDistance = 20;
 constexpr float kGrabRadius = 2;
 constexpr int kFramesPerGrab = 3;
+
+// The jaw never pulls harder than this on any one limb: enough to snatch the rider up at several times his weight,
+// and not so much that a limb held against the ground or wedged somewhere is pulled out of his body.
+constexpr float kGripForce = 8000;
 
 }  // namespace
 
@@ -46,7 +51,14 @@ void BoxyBoo::Lunge(Vec2 target) {
 void BoxyBoo::Grab() {
   if (!isActive() || frame % kFramesPerGrab != 0) return;
   for (const auto& caught : Physics::OverlapCircleAll(head->Position(), kGrabRadius, targetLayer)) {
-    auto& grip = caught->GetNode().Add<HingeJoint>();
+    // A limb held once is held: more grips on it would only pull the harder.
+    Node& limb = caught->GetNode();
+    if (std::ranges::any_of(targetJoinCreate,
+                            [&limb](const Ref<Joint>& held) { return IsAlive(held) && &held->GetNode() == &limb; })) {
+      continue;
+    }
+    auto& grip = limb.Add<GripJoint>();
+    grip.maxForce = kGripForce;
     grip.SetConnectedBody(headRB);
     targetJoinCreate.emplace_back(grip);
   }
