@@ -27,6 +27,7 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr float kGroundClearance = 0.06f;  // Resting on the ground is not overlapping it.
 constexpr float kPropRoom = 1.5f;          // A prop placed in the open keeps this far from everything.
 constexpr int kPlacesToTry = 50;
+constexpr float kLaunchSeconds = 1;  // How long the push alone sets the rider's speed.
 
 void Choose(const ItemListReader& catalogue, const std::string& ID) {
   InventoryManager::EarnInventoryKey(catalogue.GetInvKey(ID));
@@ -55,6 +56,11 @@ void NoteLimbs(const Body& body, TrialResult& result) {
       result.widestGapLimb = name;
     }
   }
+}
+
+float RiderSpeed(const Body& body) {
+  const auto centre = body.parts.at("vertebra_2")->Get<RigidBody>();
+  return centre ? glm::length(centre->Velocity()) : 0.0f;
 }
 
 /// Somewhere on the map where a prop stands clear of the ground and of the rider.
@@ -164,6 +170,9 @@ TrialResult PlayTrial(Application& application, const TrialRun& trial, const std
       result.kitUsed = true;
     }
     NoteLimbs(*vehicle->body(), result);
+    if (result.seconds < kLaunchSeconds) {
+      result.launchSpeed = std::max(result.launchSpeed, RiderSpeed(*vehicle->body()));
+    }
     for (const auto& body : bodies) result.leftTheMap |= body && !bounds.Contains(body->Position());
     application.Frame(1.0 / trial.framesPerSecond);
     result.seconds = Time::RealNow() - start;

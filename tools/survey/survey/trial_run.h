@@ -48,6 +48,7 @@ struct TrialResult {
   float widestJointGap = 0;   ///< Between two limbs.
   std::string widestGapLimb;  ///< The limb whose hinge opened widest.
   float fastestSpin = 0;      ///< Of any limb, in degrees a second.
+  float launchSpeed = 0;      ///< The rider's top speed in the first second after the push.
   bool kitUsed = false;
 };
 
