@@ -30,25 +30,26 @@ void Attempt(const char* what, Step step) {
 ProgressFile::~ProgressFile() {
   if (writer) Attempt("tidy", [&] { writer->Run("PRAGMA journal_mode = DELETE"); });
   writer.reset();
-  RemoveEmptyLog();
+  if (loaded) RemoveEmptyLog();  // Else the files may be another program's, in the middle of its work.
 }
 
 LoadedProgress ProgressFile::Load() {
-  LoadedProgress loaded;
+  LoadedProgress result;
   try {
-    if (fs::exists(path)) loaded.values = ReadAll();
+    if (fs::exists(path)) result.values = ReadAll();
   } catch (const DatabaseError& error) {
     if (!error.damaged) {
       throw ProgressUnreadable(fmt::format("Cannot read {}: {}", path.string(), error.what()),
                                error.trouble == DiskTrouble::Other ? Diagnose() : error.trouble);
     }
-    loaded.damagedCopy = MoveAside();
+    result.damagedCopy = MoveAside();
     Log::Warning("{} is damaged ({}); it is kept as {}, and the game starts afresh", path.string(), error.what(),
-                 loaded.damagedCopy->string());
+                 result.damagedCopy->string());
   }
   // Opening waits for the disk, which is better done now than in the frame of the first save.
   Attempt("prepare", [&] { OpenForWriting(); });
-  return loaded;
+  loaded = true;
+  return result;
 }
 
 void ProgressFile::Write(const StoredValues& changes) {

@@ -57,6 +57,7 @@ class ProgressFile {
   std::filesystem::path path;
   Durability durability;
   std::optional<Database> writer;
+  bool loaded = false;  ///< The file was read, and is this launch's to write.
 };
 
 }  // namespace kerflop
