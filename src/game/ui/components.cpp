@@ -8,6 +8,7 @@
 #include "game/ui/home/popup_online_reward.h"
 #include "game/ui/home/spin_button_home.h"
 #include "game/ui/home/ui_home.h"
+#include "game/ui/notices/store_notice_banner.h"
 #include "game/ui/props/popup_prop_select.h"
 #include "game/ui/props/popup_prop_select_old.h"
 #include "game/ui/props/prop_tag.h"
@@ -35,7 +36,7 @@
 namespace kerflop {
 
 void RegisterScreenComponents() {
-  Templates::Register<ChildrenActivator, VideoNotAvailablePopup>();
+  Templates::Register<ChildrenActivator, VideoNotAvailablePopup, StoreNoticeBanner>();
   Templates::Register<UIHome, GiftButtonHome, PopupOnlineReward, SpinButtonHome, PopupLuckySpin>();
   Templates::Register<PopupChangeColor, PopupChangeColors>();
   Templates::Register<UIGamePlayManager, UIGameplay, UIComplete, PopupRating>();

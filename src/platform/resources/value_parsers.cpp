@@ -1,5 +1,7 @@
 #include <yaml-cpp/yaml.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -11,14 +13,22 @@ namespace {
 // Far beyond any real document. It also stops a YAML alias that contains itself.
 constexpr int kDeepestNesting = 100;
 
+// A hundred times the largest document that there is. Aliases are copied where they are used, so a few of them that
+// nest can stand for billions of values in a short file.
+constexpr int kMostYamlValues = 100'000;
+
 }  // namespace
 
 struct YamlConverter {
-  Value Convert(const YAML::Node& node, int line, int depth) const {
+  Value Convert(const YAML::Node& node, int line, int depth) {
     Value value;
     value.file = file;
     value.line = line;
     if (depth > kDeepestNesting) value.Fail("nested too deeply");
+    if (++values > kMostYamlValues) {
+      value.Fail(fmt::format("the document stands for more than {} values, which aliases must have multiplied",
+                             kMostYamlValues));
+    }
     if (node.IsScalar()) {
       value.kind = Value::Kind::Scalar;
       value.text = node.Scalar();
@@ -32,7 +42,7 @@ struct YamlConverter {
     return value;
   }
 
-  void ConvertEntries(const YAML::Node& node, Value& map, int depth) const {
+  void ConvertEntries(const YAML::Node& node, Value& map, int depth) {
     Value defaults;
     for (const auto& pair : node) {
       Value entry = Convert(pair.second, LineOf(pair.first), depth + 1);
@@ -53,6 +63,7 @@ struct YamlConverter {
   static int LineOf(const YAML::Node& node) { return node.Mark().line + 1; }
 
   std::shared_ptr<const std::string> file;
+  int values = 0;
 };
 
 struct JsonConverter {
@@ -77,7 +88,7 @@ struct JsonConverter {
 };
 
 Value Value::ParseYaml(const std::string& text, std::string file) {
-  const YamlConverter converter{std::make_shared<const std::string>(std::move(file))};
+  YamlConverter converter{std::make_shared<const std::string>(std::move(file))};
   try {
     return converter.Convert(YAML::Load(text), 1, 0);
   } catch (const YAML::Exception& error) {

@@ -13,15 +13,24 @@ struct sqlite3;
 
 namespace kerflop {
 
-/// What a cell holds. `std::monostate` stands for anything that is neither a text nor an `int`.
+/// What a cell holds. A number that is no `int` (a real, or a larger integer) comes as its decimal text, and
+/// `std::monostate` stands for anything else (null, or bytes).
 using StoredValue = std::variant<std::monostate, int, std::string>;
+
+/// What stands in the way of a file, as far as a person could do something about it.
+enum class DiskTrouble { Other, ReadOnly, Full };
+
+/// The trouble that an `errno` value stands for.
+DiskTrouble DiskTroubleOf(int systemError);
 
 class DatabaseError : public std::runtime_error {
  public:
-  DatabaseError(const char* message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+  DatabaseError(const char* message, bool damaged, DiskTrouble trouble = DiskTrouble::Other)
+      : std::runtime_error(message), damaged(damaged), trouble(trouble) {}
 
   /// The fault lies in the file's content, not in the circumstances (a lock, a full disk, permissions).
   bool damaged;
+  DiskTrouble trouble;
 };
 
 /// A connection to an SQLite file. Every failure is a `DatabaseError`; closing rolls back an open transaction.
@@ -29,8 +38,12 @@ class Database {
  public:
   using RowVisitor = std::function<void(std::span<const StoredValue>)>;
 
-  /// Creates the file if need be.
-  explicit Database(const std::filesystem::path& path);
+  enum class Access {
+    ReadWrite,   ///< Creates the file if need be.
+    ReadAtRest,  ///< Reads only the file itself, trusting that nothing writes to it meanwhile.
+  };
+
+  explicit Database(const std::filesystem::path& path, Access access = Access::ReadWrite);
 
   /// Runs one statement, with `arguments` in the places of its question marks.
   void Run(const char* sql, std::initializer_list<StoredValue> arguments = {}, const RowVisitor& onRow = {});

@@ -1,5 +1,6 @@
 #include "platform/services/preferences.h"
 
+#include <deque>
 #include <optional>
 
 #include "platform/core/clock.h"
@@ -17,6 +18,19 @@ constexpr float kRetrySeconds = 5;
 class Progress {
  public:
   Signal<> saving;
+  std::deque<StoreNotice> notices;
+
+  Progress() {
+    try {
+      LoadedProgress loaded = file.Load();
+      values = std::move(loaded.values);
+      if (loaded.damagedCopy) notices.push_back({StoreNotice::Kind::Damaged, DiskTrouble::Other, *loaded.damagedCopy});
+    } catch (const ProgressUnreadable& error) {
+      Log::Error("{}. Progress is kept in memory only until the game is started again", error.what());
+      readable = false;
+      notices.push_back({StoreNotice::Kind::Unreadable, error.trouble, file.Path()});
+    }
+  }
 
   ~Progress() { Save(); }
 
@@ -39,18 +53,28 @@ class Progress {
 
  private:
   bool Save() {
-    if (unsaved.empty()) return true;
+    // What could not be read must not be written over with less.
+    if (unsaved.empty() || !readable) return true;
     try {
       file.Write(unsaved);
     } catch (const std::exception& error) {
-      if (!retryAt) Log::Warning("Cannot save progress to {} for now: {}", file.Path().string(), error.what());
+      if (!retryAt) {
+        Log::Warning("Cannot save progress to {} for now: {}", file.Path().string(), error.what());
+        const auto* fault = dynamic_cast<const DatabaseError*>(&error);
+        Notify({StoreNotice::Kind::NotSaving, fault ? fault->trouble : DiskTrouble::Other, file.Path()});
+      }
       return false;
     }
-    if (retryAt) Log::Info("Progress is being saved again");
+    if (retryAt) {
+      Log::Info("Progress is being saved again");
+      Notify({StoreNotice::Kind::SavingAgain, DiskTrouble::Other, file.Path()});
+    }
     retryAt.reset();
     unsaved.clear();
     return true;
   }
+
+  void Notify(StoreNotice notice) { notices.push_back(std::move(notice)); }
 
   // Nobody plays a headless launch, so it need not wait for the disk.
   static Durability WantedDurability() {
@@ -59,8 +83,9 @@ class Progress {
 
   FolderLock lock{Launch::Options().dataFolder};
   ProgressFile file{Launch::Options().dataFolder / "progress.db", WantedDurability()};
-  StoredValues values = file.Load();
+  StoredValues values;
   StoredValues unsaved;
+  bool readable = true;
   std::optional<float> retryAt;  ///< Set while saving fails.
 };
 
@@ -69,8 +94,11 @@ Progress& State() { return Launch::State<Progress>(); }
 }  // namespace
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-  const auto* text = std::get_if<std::string>(State().Find(key));
-  return text ? *text : std::string(fallback);
+  const StoredValue* value = State().Find(key);
+  if (const auto* text = std::get_if<std::string>(value)) return *text;
+  // A number that another program put in place of a text means the same digits.
+  if (const int* number = std::get_if<int>(value)) return std::to_string(*number);
+  return std::string(fallback);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
@@ -85,6 +113,16 @@ void Preferences::SetString(std::string_view key, std::string value) { State().S
 void Preferences::SetInt(std::string_view key, int value) { State().Set(key, value); }
 
 Signal<>& Preferences::Saving() { return State().saving; }
+
+const StoreNotice* Preferences::PendingNotice() {
+  const auto& notices = State().notices;
+  return notices.empty() ? nullptr : &notices.front();
+}
+
+void Preferences::NoticeShown() {
+  auto& notices = State().notices;
+  if (!notices.empty()) notices.pop_front();
+}
 
 void Preferences::Open() { State(); }
 

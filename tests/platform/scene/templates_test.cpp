@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "support/matchers.h"
 #include "support/probe_test.h"
 
@@ -58,8 +60,18 @@ TEST_F(TemplateFiles, ACopyOfALiveNodeHasItsPresentValuesAndItsOwnInnerReference
   EXPECT_EQ(copy.Get<Probe>()->others.at(0)->target, Templates::Load("Arm"));
 }
 
+/// A short text of aliases within aliases that stands for ten to the power of `levels` values.
+std::string AliasBomb(int levels) {
+  std::string text = "{l0: &l0 [x, x, x, x, x, x, x, x, x, x]";
+  for (int level = 1; level < levels; ++level) {
+    const std::string below = "*l" + std::to_string(level - 1);
+    text += fmt::format(", l{}: &l{} [{}]", level, level, fmt::join(std::vector(10, below), ", "));
+  }
+  return text + "}";
+}
+
 TEST_F(TemplateFiles, AFaultyOneIsReportedWithFileLineAndName) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, const char*> cases[] = {
       {"name: x\nProbbe: {}", ":2: Probbe: unknown component"},
       {"Probe:\n  number: 1\n  nubmer: 2", ":3: nubmer: unknown field"},
       {"Probe: {number: many}", ":1: number: expected a whole number, found 'many'"},
@@ -73,6 +85,7 @@ TEST_F(TemplateFiles, AFaultyOneIsReportedWithFileLineAndName) {
       {"name: a\nname: b", ":2: name: given twice"},
       {"name: a\nchildren: [{", ":2: "},
       {"children: &loop [*loop]", ":1: nested too deeply"},
+      {"name: x\nunknown: " + AliasBomb(9), ":2: the document stands for more than 100000 values"},
       {"", ":1: expected the description of a node"},
   };
   int number = 0;

@@ -75,7 +75,7 @@ TEST_F(SavedProgress, WhatIsSetWhileSavingGoesIntoTheSameSave) {
   EXPECT_EQ(OnDisk("copy"), StoredValue(10));
 }
 
-TEST_F(SavedProgress, ValuesOfAnotherTypeGiveTheFallback) {
+TEST_F(SavedProgress, ValuesOfAnotherTypeGiveTheFallbackAndNumbersReadAsText) {
   Quit();
   Database(File()).Run(
       "INSERT INTO prefs VALUES ('text', '12'), ('int', 12), ('real', 1.5), ('blob', x'ff'), ('null', NULL),"
@@ -84,10 +84,41 @@ TEST_F(SavedProgress, ValuesOfAnotherTypeGiveTheFallback) {
   for (const char* key : {"text", "real", "blob", "null", "huge", "missing"}) {
     EXPECT_EQ(Preferences::GetInt(key, -1), -1) << key;
   }
-  for (const char* key : {"int", "real", "blob", "null", "huge", "missing"}) {
-    EXPECT_EQ(Preferences::GetString(key, "none"), "none") << key;
-  }
+  for (const char* key : {"blob", "null", "missing"}) EXPECT_EQ(Preferences::GetString(key, "none"), "none") << key;
+  const std::pair<const char*, const char*> numbers[] = {{"int", "12"}, {"real", "1.5"}, {"huge", "99999999999"}};
+  for (const auto& [key, text] : numbers) EXPECT_EQ(Preferences::GetString(key, "none"), text) << key;
   EXPECT_TRUE(Preferences::HasKey("text"));
+  EXPECT_EQ(Preferences::PendingNotice(), nullptr);
+}
+
+TEST_F(SavedProgress, AFileWithAnythingButTheGamesTableIsDamaged) {
+  Preferences::SetString("GSM_InventoryKey_WF_Skin_ninja", "true");
+  Quit();
+  const std::string good = ReadFile(File());
+  const std::vector<std::vector<const char*>> foreign = {
+      {"CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key LIKE 'GSM_Inventory%'; END"},
+      {"CREATE VIEW everything AS SELECT * FROM prefs"},
+      {"CREATE TABLE other(x)"},
+      {"CREATE INDEX by_value ON prefs(value)"},
+      {"ALTER TABLE prefs RENAME TO old", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK (value != 'true'))"},
+  };
+  for (const auto& statements : foreign) {
+    const std::string sql = statements.back();
+    fs::remove_all(options.dataFolder);
+    fs::create_directories(options.dataFolder);
+    std::ofstream(File()) << good;
+    for (const char* statement : statements) Database(File()).Run(statement);
+    Relaunch();
+    EXPECT_FALSE(Preferences::HasKey("GSM_InventoryKey_WF_Skin_ninja")) << sql;
+    const StoreNotice* notice = Preferences::PendingNotice();
+    ASSERT_NE(notice, nullptr) << sql;
+    EXPECT_EQ(notice->kind, StoreNotice::Kind::Damaged);
+    EXPECT_EQ(notice->file, options.dataFolder / "progress.db.damaged");
+
+    Preferences::SetString("GSM_InventoryKey_WF_Skin_cat", "true");
+    Quit();
+    EXPECT_EQ(OnDisk("GSM_InventoryKey_WF_Skin_cat"), StoredValue("true")) << sql;
+  }
 }
 
 TEST_F(SavedProgress, DamagedFilesAreMovedAsideAndAllKept) {
@@ -103,12 +134,22 @@ TEST_F(SavedProgress, DamagedFilesAreMovedAsideAndAllKept) {
     std::ofstream(File()) << content;
     Relaunch();
     EXPECT_FALSE(Preferences::HasKey("long"));
+    ASSERT_NE(Preferences::PendingNotice(), nullptr);
+    EXPECT_EQ(Preferences::PendingNotice()->kind, StoreNotice::Kind::Damaged);
+    EXPECT_EQ(Preferences::PendingNotice()->file, options.dataFolder / aside);
     Preferences::SetInt("gold", 1);
     Quit();
     EXPECT_EQ(OnDisk("gold"), StoredValue(1));
   }
   for (const auto& [aside, content] : cases) EXPECT_TRUE(ReadFile(options.dataFolder / aside) == content) << aside;
   EXPECT_EQ(CountLogged("is damaged"), 3);
+}
+
+/// The kinds of the notices so far, each taken as shown.
+std::vector<StoreNotice::Kind> TakeNotices() {
+  std::vector<StoreNotice::Kind> kinds;
+  for (; Preferences::PendingNotice(); Preferences::NoticeShown()) kinds.push_back(Preferences::PendingNotice()->kind);
+  return kinds;
 }
 
 TEST_F(SavedProgress, AFullDiskIsReportedOnceAndTheSaveRetried) {
@@ -121,12 +162,39 @@ TEST_F(SavedProgress, AFullDiskIsReportedOnceAndTheSaveRetried) {
   }
   EXPECT_EQ(CountLogged("Cannot save progress"), 1);
   EXPECT_EQ(Preferences::GetInt("gold"), 100);
+  ASSERT_NE(Preferences::PendingNotice(), nullptr);
+  EXPECT_EQ(Preferences::PendingNotice()->trouble, DiskTrouble::Full);
+  EXPECT_THAT(TakeNotices(), testing::ElementsAre(StoreNotice::Kind::NotSaving));
 
   RunFrames();
   EXPECT_EQ(OnDisk("gold"), StoredValue()) << "retried in every frame";
   RunSeconds(5);
   EXPECT_EQ(OnDisk("gold"), StoredValue(100));
   EXPECT_EQ(OnDisk("skin"), StoredValue(1));
+  EXPECT_THAT(TakeNotices(), testing::ElementsAre(StoreNotice::Kind::SavingAgain));
+}
+
+TEST_F(SavedProgress, AStoreAtRestIsReadFromAFullDisk) {
+  Preferences::SetInt("gold", 100);
+  Quit();
+  // Left in the mode of the log, as by a launch that could not tidy up: reading it through the log wants room.
+  Database(File()).Run("PRAGMA journal_mode = WAL");
+  {
+    const FullDisk full;
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("gold"), 100);
+    Quit();
+
+    // A first launch on a full disk, and the one after it.
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(File().string() + suffix);
+    Relaunch();
+    Preferences::SetInt("gold", 5);
+    Quit();
+    Relaunch();
+    EXPECT_EQ(Preferences::PendingNotice(), nullptr);
+    Quit();
+  }
+  EXPECT_EQ(CountLogged("Cannot read"), 0);
 }
 
 TEST_F(SavedProgress, AReadOnlyStoreIsReadAndSavedOnceItCanBe) {
@@ -142,6 +210,9 @@ TEST_F(SavedProgress, AReadOnlyStoreIsReadAndSavedOnceItCanBe) {
     Preferences::SetInt("gold", 200);
     Preferences::EndFrame();
     EXPECT_EQ(CountLogged("Cannot save progress"), 1);
+    ASSERT_NE(Preferences::PendingNotice(), nullptr);
+    EXPECT_EQ(Preferences::PendingNotice()->kind, StoreNotice::Kind::NotSaving);
+    EXPECT_EQ(Preferences::PendingNotice()->trouble, DiskTrouble::ReadOnly);
 
     EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
     for (const fs::path& path : {File(), options.dataFolder, folder.Path()})
@@ -150,7 +221,7 @@ TEST_F(SavedProgress, AReadOnlyStoreIsReadAndSavedOnceItCanBe) {
   EXPECT_EQ(OnDisk("gold"), StoredValue(200));
 }
 
-TEST_F(SavedProgress, AFolderOrFileInUseRefusesTheLaunch) {
+TEST_F(SavedProgress, AFolderInUseRefusesTheLaunchAndAFileInUseIsLeftAlone) {
   Preferences::SetInt("gold", 100);
   EXPECT_THROW(FolderLock{options.dataFolder}, std::runtime_error);
   Quit();
@@ -159,9 +230,19 @@ TEST_F(SavedProgress, AFolderOrFileInUseRefusesTheLaunch) {
     EXPECT_THAT([&] { Relaunch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Another copy")));
   }
   {
+    // Halfway through a write of its own, so that the file can be read only once it is done.
     Database otherProgram(File());
     otherProgram.Run("BEGIN EXCLUSIVE");
-    EXPECT_THAT([&] { Relaunch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("locked")));
+    otherProgram.Run("INSERT INTO prefs VALUES ('other', 1)");
+    Relaunch();
+    EXPECT_EQ(CountLogged("locked"), 1);
+    ASSERT_NE(Preferences::PendingNotice(), nullptr);
+    EXPECT_EQ(Preferences::PendingNotice()->kind, StoreNotice::Kind::Unreadable);
+    EXPECT_FALSE(Preferences::HasKey("gold"));
+    Preferences::SetInt("gold", 0);
+    RunSeconds(6);
+    otherProgram.Run("ROLLBACK");
+    Quit();
   }
   Relaunch();
   EXPECT_EQ(Preferences::GetInt("gold"), 100);

@@ -6,6 +6,7 @@
 #include "framework/economy/inventory_manager.h"
 #include "framework/settings/game_setting_manager.h"
 #include "platform/core/log.h"
+#include "platform/resources/value.h"
 #include "platform/scene/fields.h"
 
 namespace kerflop {
@@ -40,18 +41,25 @@ void ItemListReader::Read(const std::string& text, std::string_view path) {
                     text);
     return;
   }
-  auto parsed = FromJson<InfoList>(text, fmt::format("{}.json", path));
+  const std::string file = fmt::format("{}.json", path);
+  auto parsed = FromJson<InfoList>(text, file);
+  // Every item gets a card in its shop, and shops are built whole when they open.
+  if (parsed.infos.size() > kMostItems) {
+    throw ContentError(
+        file, 0, fmt::format("lists {} items, and a catalogue may list at most {}", parsed.infos.size(), kMostItems));
+  }
   list.emplace();
+  positions.clear();
   for (Info& info : parsed.infos) {
-    if (!IsAValidID(info.ID)) list->push_back(std::move(info));
+    if (positions.try_emplace(info.ID, list->size()).second) list->push_back(std::move(info));
   }
   Contemplator::Log(fmt::format("Found {} IDs in the list '{}': {}", GetCount(), path, fmt::join(GetIDList(), ", ")));
 }
 
 const ItemListReader::Info* ItemListReader::Find(std::string_view ID) const {
   if (!list) return nullptr;
-  const auto found = std::ranges::find(*list, ID, &Info::ID);
-  return found == list->end() ? nullptr : &*found;
+  const auto found = positions.find(ID);
+  return found == positions.end() ? nullptr : &(*list)[found->second];
 }
 
 std::vector<std::string> ItemListReader::GetIDList() const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kerflop {
@@ -15,6 +16,9 @@ class ItemListReader {
  public:
   /// The price of an item that is never sold, only lent for an ad.
   static constexpr int kAdOnly = -1;
+
+  /// A catalogue that lists more is refused whole: its shop would take minutes to build.
+  static constexpr size_t kMostItems = 1000;
 
   struct InfoList {
     struct Info {
@@ -58,7 +62,14 @@ class ItemListReader {
   const Info* Find(std::string_view ID) const;
   std::string GetText(std::string_view ID, std::string Info::*field) const;
 
+  /// Finds a text by any kind of string.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+
   std::optional<std::vector<Info>> list;
+  std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> positions;  ///< Of each ID in `list`.
   std::string inventoryKeyPrefix;
   std::string settingKey;
   std::string defaultSettingValue;

@@ -1,5 +1,7 @@
 #include "game/run/progress/item_list_reader.h"
 
+#include <fmt/ranges.h>
+
 #include "framework/core/contemplator.h"
 #include "framework/economy/inventory_manager.h"
 #include "support/game_test.h"
@@ -52,6 +54,29 @@ TEST_F(Catalogue, SaysSoEvenWithoutDebugLogsWhenItIsNotThere) {
   EXPECT_EQ(CountLogged("The catalogue Configs/Absent is missing from the content"), 1);
   EXPECT_EQ(Hats(R"({"infos": []})").GetCount(), 0);
   EXPECT_EQ(CountLogged("is missing from the content"), 1) << "an empty catalogue is there";
+}
+
+/// `count` hats, "h0" to "h(count-1)", followed by the first again.
+std::string ManyHats(size_t count) {
+  std::vector<std::string> infos;
+  for (size_t hat = 0; hat < count; ++hat) {
+    infos.push_back(fmt::format(R"({{"ID": "h{}", "displayName": "Hat {}", "price": {}, "note": ""}})", hat, hat, hat));
+  }
+  infos.emplace_back(R"({"ID": "h0", "displayName": "Again", "price": 5, "note": ""})");
+  return fmt::format(R"({{"infos": [{}]}})", fmt::join(infos, ","));
+}
+
+TEST_F(Catalogue, KeepsTheFirstOfARepeatedIDAndRefusesOneTooLongForAShop) {
+  const auto full = Hats(ManyHats(ItemListReader::kMostItems - 1));
+  EXPECT_EQ(full.GetCount(), ItemListReader::kMostItems - 1);
+  EXPECT_EQ(full.GetPrice("h0"), 0);
+  EXPECT_EQ(full.GetDisplayName("h0"), "Hat 0");
+  EXPECT_EQ(full.GetPrice("h998"), 998);
+
+  const auto tooLong = Hats(ManyHats(ItemListReader::kMostItems));
+  ExpectFault("Configs/Hats.json: lists 1001 items, and a catalogue may list at most 1000");
+  EXPECT_EQ(tooLong.GetCount(), 0);
+  EXPECT_FALSE(tooLong.IsAValidID("h0"));
 }
 
 TEST_F(Catalogue, ActivatesOnlyWhatIsOwnedAndRemembersIt) {
