@@ -32,15 +32,23 @@ class TriangleBatch {
   /// How many calls have reached the device since this was last asked.
   int TakeDrawCallCount();
 
+  /// While on, the batch adds up the window pixels that its triangles cover, clipping included: what the device shades.
+  void CountShadedPixels(bool on) { countingShaded = on; }
+  double TakeShadedPixels();
+
   static SDL_BlendMode BlendMode();
 
  private:
+  void CountShaded();
+
   SDL_Renderer& device;
   SDL_Texture* texture = nullptr;
   std::optional<PixelRect> clip;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   int drawCalls = 0;
+  bool countingShaded = false;
+  double shadedPixels = 0;
 };
 
 }  // namespace kerflop
