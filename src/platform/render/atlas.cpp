@@ -42,6 +42,23 @@ void WaitForDevice(SDL_Renderer& device) {
   SDL_RenderReadPixels(&device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
 }
 
+/// The part of the picture where anything shows, with room around it for what filtering and enlarging spread.
+Rect SeenPart(const Bitmap& bitmap, int enlargement) {
+  glm::ivec2 low(bitmap.width, bitmap.height);
+  glm::ivec2 high(-1);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.At(x, y).a == 0) continue;
+      low = glm::min(low, glm::ivec2(x, y));
+      high = glm::max(high, glm::ivec2(x, y));
+    }
+  }
+  if (high.x < 0) return {};
+  const int room = 1 + (enlargement > 1 ? kEnlargementReach : 0);
+  const Vec2 size(bitmap.width, bitmap.height);
+  return {glm::max(Vec2(low - room), 0.0f) / size, glm::min(Vec2(high + 1 + room), size) / size};
+}
+
 }  // namespace
 
 Atlas::Atlas(TriangleBatch& batch) : batch(batch) {
@@ -80,6 +97,8 @@ void Atlas::Update(AtlasSlot& slot, const Bitmap& bitmap, const PixelRect& chang
   const bool solid = std::ranges::all_of(bitmap.pixels, [&](Color32 pixel) { return pixel == first; });
   slot.solidColor = solid ? std::optional(first) : std::nullopt;
   slot.reachesEdge = ReachesEdge(bitmap);
+  slot.opaque = std::ranges::all_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == SDL_ALPHA_OPAQUE; });
+  slot.seen = slot.opaque ? Rect{{0, 0}, {1, 1}} : SeenPart(bitmap, slot.enlargement);
   Upload(slot, bitmap, changed);
 }
 

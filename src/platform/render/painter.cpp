@@ -61,6 +61,8 @@ void Painter::Emit(AtlasSlot& slot, std::span<const Vertex> vertices, std::span<
   } else {
     atlas.Use(slot);
   }
+  const auto opaque = [](const Vertex& vertex) { return vertex.color.a == SDL_ALPHA_OPAQUE; };
+  batch.SetBlending(!slot.opaque || !std::ranges::all_of(vertices, opaque));
 
   const int first = batch.NextVertex();
   for (const Vertex& vertex : vertices) {

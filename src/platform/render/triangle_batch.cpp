@@ -52,6 +52,12 @@ void TriangleBatch::SetTexture(SDL_Texture* value) {
   texture = value;
 }
 
+void TriangleBatch::SetBlending(bool value) {
+  if (value == blending) return;
+  Flush();
+  blending = value;
+}
+
 void TriangleBatch::SetClip(const std::optional<PixelRect>& value) {
   if (value == clip) return;
   Flush();
@@ -64,8 +70,22 @@ void TriangleBatch::SetClip(const std::optional<PixelRect>& value) {
 void TriangleBatch::Flush() {
   if (!indices.empty() && !(clip && clip->IsEmpty())) {
     if (countingShaded) CountShaded();
+    // The device takes the blending at the time of each call, so the texture is left as the rest expect it.
+    const SDL_BlendMode mode = blending ? BlendMode() : SDL_BLENDMODE_NONE;
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, mode);
+    } else {
+      SDL_SetRenderDrawBlendMode(&device, mode);
+    }
     SDL_RenderGeometry(&device, texture, vertices.data(), NextVertex(), indices.data(),
                        static_cast<int>(indices.size()));
+    if (!blending) {
+      if (texture) {
+        SDL_SetTextureBlendMode(texture, BlendMode());
+      } else {
+        SDL_SetRenderDrawBlendMode(&device, BlendMode());
+      }
+    }
     ++drawCalls;
   }
   vertices.clear();

@@ -18,6 +18,10 @@ class TriangleBatch {
 
   /// Null for plain colour.
   void SetTexture(SDL_Texture* value);
+
+  /// Whether what follows lets anything behind it show. What hides it wholly is drawn without blending, which costs a
+  /// device without a graphics card far less.
+  void SetBlending(bool value);
   void SetClip(const std::optional<PixelRect>& value);
 
   /// The index that the next vertex gets.
@@ -43,6 +47,7 @@ class TriangleBatch {
 
   SDL_Renderer& device;
   SDL_Texture* texture = nullptr;
+  bool blending = true;
   std::optional<PixelRect> clip;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
