@@ -46,7 +46,7 @@ Window& DrawScene() {
   batch.CountShadedPixels(state.countingShaded);
   atlas.BeginFrame();
   window.Clear(Background(camera));
-  if (camera) {
+  if (camera && !queue.IsWorldHidden()) {
     painter.LookAt(camera->View());
     queue.Draw(RenderQueue::Space::World, painter);
   }
