@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a new player's first launch of a release build in a real window under its own Xvfb: ten seconds on the home
-# screen, the maps, the tutorial's trap, a run and its result. Prints the share of a core taken on the home screen, the
-# frames drawn there each second, and the peak resident memory at each stage; then the same for a bare window.
+# screen, the maps, the tutorial's trap, a run and its result, the maps and a second run and result, and the maps twice
+# more. Prints the share of a core taken on the home screen and in the first flight, the frames drawn each second there,
+# and the peak resident memory at each stage; then the same for a bare window.
 # Usage: tools/bench/desktop_figures.sh [BUILD_FOLDER]     (default: build/release; needs Xvfb and xdotool, perf for frames)
 set -euo pipefail
 build=$(realpath "${1:-$(dirname "$0")/../../build/release}")
