@@ -185,16 +185,14 @@ TEST_F(Drawing, StaysRightWhenThePicturesOverflowTheAtlasInMidFrame) {
 }
 
 TEST_F(Drawing, KeepsTheAtlasAtItsSizeWhenTheNextScreenBringsOtherPictures) {
-  constexpr int kSide = 900;  // Two fit in the first atlas together, but not four.
-  const auto screen = [&](Color32 color) {
+  constexpr int kSide = 900;          // Two fit in the first atlas together, but not four.
+  std::vector<Asset<Sprite>> loaded;  // Kept, as a screen's pictures are, but drawn no more once it has gone.
+  for (const Color32 color : {kRed, kGreen, kBlue, kRed}) {
     std::vector<Node*> shown;
     for (const float x : {-2.0f, 2.0f}) {  // Drawn large enough to be stored whole.
-      shown.emplace_back(&Show(Sprite::Create(Filled(kSide, color), {0.5, 0.5}, 30), {x, 0}).GetNode());
+      loaded.push_back(Sprite::Create(Filled(kSide, color), {0.5, 0.5}, 30));
+      shown.push_back(&Show(loaded.back(), {x, 0}).GetNode());
     }
-    return shown;
-  };
-  for (const Color32 color : {kRed, kGreen, kBlue, kRed}) {
-    const auto shown = screen(color);
     EXPECT_THAT(ColorsAt({{-2, 0}, {2, 0}}), ElementsAre(color, color));
     for (Node* node : shown) Destroy(*node);
     RunFrames();
@@ -214,15 +212,15 @@ TEST_F(Drawing, CountsThePixelsShadedLeavingOutClearMarginsAndWhatIsClipped) {
   EXPECT_EQ(ColorAt({0, 0}), kBlue);
   EXPECT_EQ(ColorAt({-4.5, 0}), kRed);
   // Only the middle 6 of its 8 pixels each way are drawn: those that show and one of room round them.
-  const double ring = 150.0 * 150.0 / (400 * 200);
-  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1 + ring, 0.01);
+  const double ringShare = 150.0 * 150.0 / (400 * 200);
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1 + ringShare, 0.01);
 
   Node::Create("clipped").Add<Overlay>().paint = [](Painter& painter) {
     painter.PushClip({{0, 0}, {40, 20}});
     painter.DrawSprite(*Sprite::Load("square"), {}, {{0, 0}, Screen::Size()}, ToColor(kGreen));
   };
   Graphics::Capture();
-  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1 + ring + 40.0 * 20 / (400 * 200), 0.002);
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1 + ringShare + 40.0 * 20 / (400 * 200), 0.002);
 }
 
 TEST_F(Drawing, DrawsNothingThatAScreenWhollyCoveredByAnOpaqueFillWouldHide) {
