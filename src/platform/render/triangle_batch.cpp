@@ -16,7 +16,7 @@ double AreaWithin(const std::array<Vec2, 3>& triangle, const PixelRect& area) {
   for (int edge = 0; edge < 4 && count > 0; ++edge) {
     const int axis = edge % 2;
     const float sign = edge < 2 ? 1.0f : -1.0f;
-    const float bound = static_cast<float>(edge < 2 ? area.min[axis] : area.max[axis]);
+    const auto bound = static_cast<float>(edge < 2 ? area.min[axis] : area.max[axis]);
     const auto inside = [&](Vec2 p) { return sign * (p[axis] - bound) >= 0; };
     int kept = 0;
     for (int i = 0; i < count; ++i) {
