@@ -1,5 +1,6 @@
 #include "ads/components.h"
 
+#include "ads/ad_card.h"
 #include "ads/banner_ad_trigger.h"
 #include "ads/open_app_ad_trigger.h"
 #include "ads/open_app_kerflopping.h"
@@ -9,7 +10,7 @@
 namespace kerflop::inline BrimoFramework {
 
 void RegisterAdsComponents() {
-  Templates::Register<QuilloAdsManager, OpenAppKerflopping, OpenAppAdTrigger, BannerAdTrigger>();
+  Templates::Register<AdCard, QuilloAdsManager, OpenAppKerflopping, OpenAppAdTrigger, BannerAdTrigger>();
 }
 
 }  // namespace kerflop::inline BrimoFramework

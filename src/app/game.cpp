@@ -1,5 +1,10 @@
 #include "app/game.h"
 
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "ads/components.h"
 #include "framework/components.h"
 #include "framework/economy/price.h"
@@ -18,7 +23,11 @@
 namespace kerflop {
 namespace {
 
-void SetUp() {
+const std::map<std::string, AdInventory, std::less<>> kInventories = {
+    {"all", AdInventory::All}, {"rewarded", AdInventory::Rewarded}, {"none", AdInventory::None}};
+
+void SetUp(AdInventory ads) {
+  AdMediation::Install<LocalAdService>(ads);
   RegisterAdsComponents();
   RegisterFrameworkComponents();
   RegisterRunComponents();
@@ -35,12 +44,27 @@ void SetUp() {
 
 }  // namespace
 
-GameDefinition DefineGame() {
+GameDefinition DefineGame(const GameOptions& options) {
   return {
-      .setUp = SetUp,
+      .setUp = [ads = options.ads] { SetUp(ads); },
       .firstScene = "HomeScene",
       .startUpHooks = {GameStarter::DistributeStarterInventoryItem, FrameCounter::StartFrameCounter},
   };
+}
+
+ProgramInfo GameProgram(std::string description, GameOptions& options) {
+  ProgramInfo program{.description = std::move(description), .version = "Kerflop " KERFLOP_VERSION};
+  std::vector<std::string> names;
+  names.reserve(kInventories.size());
+  for (const auto& [name, inventory] : kInventories) names.push_back(name);
+  program.flags.push_back({
+      .name = "--ads",
+      .help = "Which stand-in ads there are (default rewarded)",
+      .valueName = "KIND",
+      .choices = names,
+      .take = [&options](const std::string& name, LaunchOptions&) { options.ads = kInventories.find(name)->second; },
+  });
+  return program;
 }
 
 }  // namespace kerflop

@@ -16,7 +16,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/templates.h"
-#include "platform/services/ad_card.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/device.h"
 #include "platform/services/preferences.h"
@@ -34,7 +33,7 @@ Application::Application(LaunchOptions options, const GameDefinition& game) : la
   }
   RegisterPhysicsComponents();
   RegisterRenderComponents();
-  Templates::Register<AdCard, AudioSource>();
+  Templates::Register<AudioSource>();
   RegisterUiComponents();
   if (game.setUp) game.setUp();
   if (!game.firstScene.empty() && !Scenes::Load(game.firstScene)) {

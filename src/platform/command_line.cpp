@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <stdexcept>
 
 #include "platform/core/log.h"
 #include "platform/resources/resources.h"
@@ -16,12 +16,12 @@ namespace fs = std::filesystem;
 constexpr int kBadUsage = 2;
 constexpr int kLargestSide = 8192;
 
-fs::path PlayersDataFolder() {
+fs::path PlayersDataFolder(const std::string& name) {
   const char* const xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg == '/') return fs::path(xdg) / "kerflop";
+  if (xdg && *xdg == '/') return fs::path(xdg) / name;
   const char* const home = std::getenv("HOME");
   if (!home) throw std::runtime_error("there is no home folder to keep progress in; name one with --data");
-  return fs::path(home) / ".local/share/kerflop";
+  return fs::path(home) / ".local/share" / name;
 }
 
 void ReadSize(const std::string& text, LaunchOptions& options) {
@@ -32,10 +32,7 @@ void ReadSize(const std::string& text, LaunchOptions& options) {
   }
 }
 
-void AddCommonFlags(CLI::App& app, LaunchOptions& options) {
-  const std::map<std::string, AdInventory> inventories = {
-      {"all", AdInventory::All}, {"rewarded", AdInventory::Rewarded}, {"none", AdInventory::None}};
-
+void AddEngineFlags(CLI::App& app, const ProgramInfo& program, LaunchOptions& options) {
   app.add_option("--data", options.dataFolder, "Where progress is kept")->type_name("DIR");
   app.add_option("--content", options.contentFolders, "Where the content is; if repeated, searched in that order")
       ->type_name("DIR")
@@ -44,44 +41,45 @@ void AddCommonFlags(CLI::App& app, LaunchOptions& options) {
   app.add_option_function<std::string>(
          "--size", [&options](const std::string& text) { ReadSize(text, options); }, "In pixels (default 1280x720)")
       ->type_name("WxH");
-  app.add_option_function<std::string>(
-         "--ads", [&options, inventories](const std::string& name) { options.ads = inventories.at(name); },
-         "Which stand-in ads there are (default rewarded)")
-      ->check(CLI::IsMember(inventories));
   app.add_flag("--verbose", options.verbose, "Show the log's debug lines");
-  app.set_version_flag("--version", "Kerflop " KERFLOP_VERSION);
+  if (!program.version.empty()) app.set_version_flag("--version", program.version);
 }
 
-void AddPlaytestFlags(CLI::App& app, CommandLine& line) {
-  line.options.headless = true;
-  line.options.seed = 1;
-  line.options.locale = "en";
-  app.add_option("--seed", line.options.seed, "For the random source (default 1)");
-  app.add_option("--utc", line.options.utc, "Seconds since 1970 at launch (default now)");
-  app.add_option("--locale", line.options.locale, "The system's language (default en)");
-  app.add_flag("--phone", line.options.phone, "A touch device with a notch");
-  app.add_option("--scene", line.scene, "The scene to begin with, instead of the first");
-  app.add_option("SCRIPT", line.script, "The script to play, or - for standard input")->required();
+void AddProgramFlag(CLI::App& app, const ProgramFlag& flag, LaunchOptions& options) {
+  const auto take = [&flag, &options](const std::string& value) {
+    try {
+      flag.take(value, options);
+    } catch (const std::invalid_argument& refusal) {
+      throw CLI::ValidationError(flag.name, refusal.what());
+    }
+  };
+  if (flag.valueName.empty() && flag.name.starts_with("-")) {
+    app.add_flag_callback(
+        flag.name, [take] { take(""); }, flag.help);
+    return;
+  }
+  CLI::Option* const option = app.add_option_function<std::string>(flag.name, take, flag.help);
+  if (!flag.valueName.empty()) option->type_name(flag.valueName);
+  if (!flag.choices.empty()) option->check(CLI::IsMember(flag.choices));
+  if (flag.required) option->required();
 }
 
 }  // namespace
 
-int RunProgram(Program program, int argc, const char* const* argv, const std::function<int(CommandLine)>& run) {
-  const bool isGame = program == Program::Game;
-  CommandLine line;
-  CLI::App app(isGame ? "Kerflop: launch a ragdoll and get paid for the wreck." : "Plays Kerflop by a script, unseen.");
+int RunProgram(const ProgramInfo& program, int argc, const char* const* argv,
+               const std::function<int(LaunchOptions)>& run) {
+  LaunchOptions options = program.defaults;
+  CLI::App app(program.description);
   try {
-    AddCommonFlags(app, line.options);
-    if (isGame) {
-      app.add_flag("--fullscreen", line.options.fullscreen, "Fill the screen");
-    } else {
-      AddPlaytestFlags(app, line);
-    }
+    AddEngineFlags(app, program, options);
+    for (const ProgramFlag& flag : program.flags) AddProgramFlag(app, flag, options);
     app.parse(argc, argv);
 
-    if (line.options.contentFolders.empty()) line.options.contentFolders = {Resources::DefaultFolder()};
-    if (isGame && line.options.dataFolder.empty()) line.options.dataFolder = PlayersDataFolder();
-    return run(std::move(line));
+    if (options.contentFolders.empty()) options.contentFolders = {Resources::DefaultFolder()};
+    if (!program.dataFolderName.empty() && options.dataFolder.empty()) {
+      options.dataFolder = PlayersDataFolder(program.dataFolderName);
+    }
+    return run(std::move(options));
   } catch (const CLI::Success& request) {
     return app.exit(request);
   } catch (const CLI::ParseError& error) {

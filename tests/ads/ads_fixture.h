@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "ads/local_ad_service.h"
 #include "ads/quillo_ads_manager.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/event_log.h"
-#include "platform/services/local_ad_service.h"
 #include "support/game_test.h"
 
 namespace kerflop {
@@ -13,7 +13,7 @@ namespace kerflop {
 /// A launch in which every ad format has inventory.
 class AdsFixture : public GameTest {
  protected:
-  AdsFixture() { options.ads = AdInventory::All; }
+  AdsFixture() { UseAds(AdInventory::All); }
 
   /// Loads a scene of those top-level nodes, and gives the ads time to load.
   void Enter(const std::string& nodes = "{extends: Ads/Ads}") {

@@ -1,9 +1,9 @@
+#include "ads/ad_card.h"
 #include "ads/ads_fixture.h"
 #include "ads/open_app_ad_trigger.h"
 #include "ads/open_app_kerflopping.h"
 #include "ads/time_mgr.h"
 #include "platform/core/clock.h"
-#include "platform/services/ad_card.h"
 
 namespace kerflop {
 namespace {

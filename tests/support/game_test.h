@@ -18,6 +18,9 @@ class GameTest : public EngineTest {
     game.firstScene.clear();
   }
 
+  /// For the next launch: which formats the stand-in ads have.
+  void UseAds(AdInventory ads) { game.setUp = DefineGame({.ads = ads}).setUp; }
+
   /// A start-up hook for a player who has seen the tutorial and rated the game.
   static void SkipFirstTimeHints() {
     Preferences::SetInt("showedTutorial", 1);

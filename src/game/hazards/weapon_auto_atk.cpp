@@ -45,8 +45,7 @@ void WeaponAutoAtk::onFrame() {
   if (frame % kFramesPerRangeTest == 0) inAttackArea = IsInAttackArea();
   if (!inAttackArea || bulletCount <= 0) return;
 
-  timeToNextShoot -= Time::Delta();
-  if (timeToNextShoot < 0) {
+  if (CountDown(timeToNextShoot) < 0) {
     MuzzleEffect();
     Shoot();
     timeToNextShoot = countdown;

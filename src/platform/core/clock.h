@@ -30,6 +30,11 @@ class Time {
   static std::int64_t UtcSeconds();
 };
 
+/// Takes `frames` frames of game time (or, inside a physics step, steps) off a countdown that is kept by hand, and
+/// gives what is left. For a countdown that runs only in some frames, or that more time may be added to, where a
+/// routine would hide the order of the frame's work; anything that simply waits is plainer as a routine.
+inline float CountDown(float& seconds, int frames = 1) { return seconds -= static_cast<float>(frames) * Time::Delta(); }
+
 /// The engine's side of `Time`: the launch state that the main loop winds on.
 struct Clock {
   /// Starts a frame. A long stall is clamped, not caught up.

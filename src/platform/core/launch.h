@@ -9,9 +9,6 @@
 
 namespace kerflop {
 
-/// Which ad formats the local ad service has something to show for.
-enum class AdInventory { None, Rewarded, All };
-
 /// What the world outside decides about one launch.
 struct LaunchOptions {
   std::filesystem::path dataFolder;
@@ -22,7 +19,6 @@ struct LaunchOptions {
   bool verbose = false;
   bool headless = false;  ///< No window and no sound device; nothing is drawn unless a picture is asked for.
   bool phone = false;     ///< A touch device with a notch.
-  AdInventory ads = AdInventory::Rewarded;
   std::optional<std::uint64_t> seed;  ///< Else every launch differs.
   std::optional<std::int64_t> utc;    ///< Seconds since 1970 at launch, moving on with the frames. Else the system's.
   std::string locale;                 ///< "en", "ru", ...; empty for the system's.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cassert>
+
 #include "platform/scene/node.h"
 #include "platform/scene/stage.h"
 
@@ -9,7 +11,12 @@ namespace kerflop {
 
 void Component::SetEnabled(bool value) {
   enabled = value;
-  if (created) Stage::Get().Refresh(*this);
+  if (IsLive()) Stage::Get().Refresh(*this);
+}
+
+void Component::CheckLifecycle() const {
+  assert(!running || phase == LifePhase::Created || phase == LifePhase::Started);
+  assert(phase != LifePhase::Retired || doomed);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

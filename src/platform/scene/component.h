@@ -86,18 +86,34 @@ class Component : public Object {
   virtual void onReparent() {}
   virtual void onLayerChange() {}
 
+  /// How far through its life the component is. It only moves down this list, though it may skip to `Retired` from
+  /// anywhere: a component that is destroyed before its node was ever active retires unborn.
+  enum class LifePhase : std::uint8_t {
+    Unborn,    ///< No hook yet.
+    Creating,  ///< Inside `onCreate`, which nothing can bring on again.
+    Created,   ///< `onCreate` is over; `onStart` is still to come.
+    Started,   ///< `onStart` has run.
+    Retired,   ///< `onDestroy` has run, if `onCreate` ever did; no hook comes again.
+  };
+
+  /// `onCreate` has begun, and `onDestroy` has not.
+  bool IsLive() const { return phase != LifePhase::Unborn && phase != LifePhase::Retired; }
+
+  /// The legal states, checked in debug builds wherever they change:
+  /// - `running` (between `onEnable` and `onDisable`) only when `Created` or `Started`;
+  /// - `Retired` only when `doomed`, and `doomed` is never undone;
+  /// - `enabled` is the component's own switch, and any value of it goes with any of the others.
+  void CheckLifecycle() const;
+
   Node* owner = nullptr;
   const ComponentType* componentType = nullptr;
   std::uint32_t routineEpoch = 0;  ///< Routines started under an earlier value have ended.
   std::uint8_t wantedTicks = kFrame | kLateFrame | kPhysicsStep;
   std::uint8_t listedTicks = 0;
+  LifePhase phase = LifePhase::Unborn;
   bool enabled = true;
-  bool created = false;
-  bool insideOnCreate = false;
-  bool started = false;
   bool running = false;
   bool doomed = false;
-  bool retired = false;
 };
 
 }  // namespace kerflop

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/color.h"
+#include "platform/core/curve.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/value.h"
 #include "platform/scene/layers.h"
@@ -111,6 +112,8 @@ void ReadValue(const Value& value, Vec2& field);         ///< `[x, y]`, or one n
 void ReadValue(const Value& value, Vec3& field);         ///< `[x, y]` or `[x, y, z]`.
 void ReadValue(const Value& value, Color& field);        ///< `"#rrggbb"`, `"#rrggbbaa"` or `[r, g, b, a]`.
 void ReadValue(const Value& value, LayerMask& field);    ///< A list of layer names.
+void ReadValue(const Value& value,
+               Curve& field);  ///< An ease by name (`OutCubic`), or keys as `ReadKeyframes` takes them.
 
 /// Any type for which there is a `ReadValue`.
 template <class T>

@@ -34,8 +34,12 @@ void Stage::RunPendingStarts() {
   // What a start hook creates joins the list, and starts in the same pass.
   for (std::size_t i = 0; i < pendingStarts.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Component* component = pendingStarts[i].Get();
-    if (!component || component->started || !component->running || component->IsDoomed()) continue;
-    component->started = true;
+    if (!component || component->phase != Component::LifePhase::Created || !component->running ||
+        component->IsDoomed()) {
+      continue;
+    }
+    component->phase = Component::LifePhase::Started;
+    component->CheckLifecycle();
     Guarded(component, [component] { component->onStart(); });
   }
   pendingStarts.clear();
@@ -52,7 +56,8 @@ void Stage::RunTick(TickList& tick) {
       continue;
     }
     list[kept++] = list[i];
-    if (component->started && !component->IsDoomed()) Guarded(component, [&] { (component->*tick.hook)(); });
+    if (component->phase == Component::LifePhase::Started && !component->IsDoomed())
+      Guarded(component, [&] { (component->*tick.hook)(); });
   }
   list.resize(kept);
 }
@@ -92,28 +97,31 @@ void Stage::RefreshFlags(Node& node) {
 
 // Works from the flags as they are now, so it does no harm when a hook has already brought the component in line.
 void Stage::Refresh(Component& component) {
-  if (component.retired || component.insideOnCreate) return;
+  using LifePhase = Component::LifePhase;
+  if (component.phase == LifePhase::Retired || component.phase == LifePhase::Creating) return;
 
-  if (!component.created && component.owner->active && !component.IsDoomed()) {
-    component.created = true;
-    component.insideOnCreate = true;
+  if (component.phase == LifePhase::Unborn && component.owner->active && !component.IsDoomed()) {
+    component.phase = LifePhase::Creating;
     Guarded(&component, [&] { component.onCreate(); });
-    component.insideOnCreate = false;
+    // A hook inside may have retired it already.
+    if (component.phase == LifePhase::Creating) component.phase = LifePhase::Created;
   }
 
-  const bool shouldRun = component.created && component.enabled && component.owner->active;
+  const bool shouldRun = component.IsLive() && component.enabled && component.owner->active;
   if (shouldRun && !component.running && !component.IsDoomed()) {
     component.running = true;
+    component.CheckLifecycle();
     Enlist(component);
     Guarded(&component, [&] { component.onEnable(); });
   } else if (!shouldRun && component.running) {
     component.running = false;
     Guarded(&component, [&] { component.onDisable(); });
   }
+  component.CheckLifecycle();
 }
 
 void Stage::Enlist(Component& component) {
-  if (!component.started) pendingStarts.emplace_back(component);
+  if (component.phase != Component::LifePhase::Started) pendingStarts.emplace_back(component);
   for (TickList* tick : {&physicsStepTick, &frameTick, &lateFrameTick}) {
     if (component.wantedTicks & ~component.listedTicks & tick->bit) tick->components.emplace_back(component);
   }
@@ -126,7 +134,7 @@ void Stage::AnnounceReparent(Node& node) {
   RefreshFlags(node);
   const bool changed = node.active != wasActive || node.doomed != wasDoomed;
   VisitComponents(node, [this, changed](Component& component) {
-    if (component.created && !component.retired) Guarded(&component, [&] { component.onReparent(); });
+    if (component.IsLive()) Guarded(&component, [&] { component.onReparent(); });
     if (changed) Refresh(component);
   });
 }
@@ -178,11 +186,15 @@ void Stage::DestroyNow(const std::vector<Ref<Node>>& nodes) {
 }
 
 bool Stage::Retire(Component& component) {
-  if (component.retired || !component.IsDoomed()) return false;
-  component.retired = component.doomed = true;
+  using LifePhase = Component::LifePhase;
+  if (component.phase == LifePhase::Retired || !component.IsDoomed()) return false;
+  const bool created = component.phase != LifePhase::Unborn;
+  component.phase = LifePhase::Retired;
+  component.doomed = true;
   if (std::exchange(component.running, false)) Guarded(&component, [&] { component.onDisable(); });
-  if (component.created) Guarded(&component, [&] { component.onDestroy(); });
-  return component.created;
+  component.CheckLifecycle();
+  if (created) Guarded(&component, [&] { component.onDestroy(); });
+  return created;
 }
 
 void Stage::Bury(Node& node) {

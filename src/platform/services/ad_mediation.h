@@ -50,6 +50,7 @@ struct AdEvents {
 /// Where ads come from. Its calls are requests: the outcome arrives as an event, and never inside the call.
 class AdMediation : public Service<AdMediation> {
  public:
+  /// Unless the program installs a service of its own, there are never any ads.
   static std::unique_ptr<AdMediation> MakeLocal();
 
   /// Answers every call of `Initialize`.

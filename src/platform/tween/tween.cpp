@@ -1,5 +1,6 @@
 #include "platform/tween/tween.h"
 
+#include <cmath>
 #include <limits>
 
 namespace kerflop {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/curve.h"
 #include "platform/core/signal.h"
-#include "platform/tween/curve.h"
 
 namespace kerflop {
 

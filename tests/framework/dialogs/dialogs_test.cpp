@@ -12,7 +12,7 @@ namespace {
 class FrameworkDialogs : public SceneChangeTest {
  protected:
   FrameworkDialogs() {
-    options.ads = AdInventory::All;
+    UseAds(AdInventory::All);
     WriteContent("Scenes/HomeScene.yaml", "children: []");
     WriteContent("Scenes/ShopScene.yaml", "children: []");
   }

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "framework/core/transform_utility.h"
 #include "game/character/vehicles/pose_ejector.h"
 #include "support/run_test.h"
@@ -10,6 +12,8 @@ struct Ride {
   int pose;
   std::string chassis;
 };
+
+void PrintTo(const Ride& ride, std::ostream* out) { *out << ride.ID << " in pose " << ride.pose; }
 
 class ShippedRides : public RunTest, public testing::WithParamInterface<Ride> {
  protected:

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <set>
 
 #include "game/character/ragdoll/parts_in_a_body_manager.h"
@@ -18,6 +19,11 @@ struct Hazard {
   Timing timing = kWaitsForTheSwitch;
   Vec2 riderVelocity{};  ///< For a hazard that has to be run into.
 };
+
+/// So that a failing case names its prop instead of showing its bytes.
+void PrintTo(const Hazard& hazard, std::ostream* out) {
+  *out << hazard.prop << " at (" << hazard.offset.x << ", " << hazard.offset.y << ")";
+}
 
 // clang-format off
 const Hazard kHazards[] = {

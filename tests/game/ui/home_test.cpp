@@ -80,7 +80,7 @@ TEST_F(Home, TheDoubleGiftTakesAWholeVideo) {
 }
 
 TEST_F(Home, WithNoVideoThePlainGiftIsStillThere) {
-  options.ads = AdInventory::None;
+  UseAds(AdInventory::None);
   Relaunch();
   const int before = Gold();
   Tap("bt_gift");
@@ -132,7 +132,7 @@ TEST_F(Home, TheDemoLoopsAndPaysNothing) {
 }
 
 TEST_F(Home, WithAllAdsOnOneGreetsThePlayerAndAnotherComesBetweenRuns) {
-  options.ads = AdInventory::All;
+  UseAds(AdInventory::All);
   Relaunch();
   RunSeconds(2.8f);
   EXPECT_FALSE(Shows("AdCard"));

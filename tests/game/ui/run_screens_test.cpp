@@ -121,7 +121,7 @@ TEST_F(RunScreensTest, TheHudOffersItsGiftAgainButTheResultOnlyOnce) {
 }
 
 TEST_F(RunScreensTest, WithNoVideoOneToastShowsAndNothingIsPaid) {
-  options.ads = AdInventory::None;
+  UseAds(AdInventory::None);
   Relaunch();
   Play("wait 0.1\ntap UIGamePlayManager/bt_free_gift\nwait 0.5\ntap UIGamePlayManager/bt_free_gift");
   EXPECT_TRUE(Shows("VideoNotAvailablePopup"));

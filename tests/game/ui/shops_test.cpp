@@ -150,7 +150,7 @@ TEST_F(Shops, ChoosingAnOwnedSkinWithARideEndsTheTrialOfAnother) {
 }
 
 TEST_F(Shops, WithNoVideoATrialShowsTheToast) {
-  options.ads = AdInventory::None;
+  UseAds(AdInventory::None);
   Relaunch();
   Tap("bt_vehicle");
   Tap("PopupVehicleSelect/Content/@2");

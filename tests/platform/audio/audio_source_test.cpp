@@ -1,7 +1,9 @@
 #include "platform/audio/audio_source.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/audio/limiter.h"
@@ -170,11 +172,18 @@ TEST_F(Sound, ComesOutOfTheDevicePannedAndNeverClipped) {
   setenv("SDL_DISKAUDIODELAY", "1", 1);
   OpenDevice("disk");
 
+  // The device writes on its own thread; this is only how long to wait before calling it stuck.
+  constexpr auto kPatience = std::chrono::seconds(30);
+
   // Left and right, far enough on in the output to be past all that was mixed before the call.
   const auto listen = [&] {
     constexpr std::uintmax_t kInFlight = 64 * 1024;
     const std::uintmax_t at = (file_size(output) + kInFlight) / sizeof(Vec2) * sizeof(Vec2);
-    while (file_size(output) < at + sizeof(Vec2)) std::this_thread::yield();
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (file_size(output) < at + sizeof(Vec2)) {
+      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the sound device stopped writing");
+      std::this_thread::yield();
+    }
     Vec2 sample;
     std::ifstream(output).seekg(static_cast<std::streamoff>(at)).read(reinterpret_cast<char*>(&sample), sizeof sample);
     return sample;

@@ -30,8 +30,7 @@ void BackMissile::onPhysicsStep() {
   if (flyingTime <= 0) return;
   if (attachedRigidBody)
     attachedRigidBody->MovePosition(attachedRigidBody->Position() + kUp * (kClimbSpeed * Time::Delta()));
-  flyingTime -= Time::Delta();
-  fireEmissionModule->SetEmitting(flyingTime > 0);
+  fireEmissionModule->SetEmitting(CountDown(flyingTime) > 0);
   if (flyingTime <= 0) BlowUp(*explosionPS, *missile, kImpulse);
 }
 

@@ -29,8 +29,8 @@ void Pinwheel::onPhysicsStep() {
   if (spinningTime <= 0) return;
   bladeSR->flipX = !bladeSR->flipX;
   if (attachedRigidBody) attachedRigidBody->AddForce(kUp * (kLift * Time::Delta()), ForceMode::Impulse);
-  spinningTime -= Time::Delta();
-  if (spinningTime <= 0) Tweens::Scale(GetNode(), 0, kShrinkSeconds).OnComplete(*this, [this] { Destroy(GetNode()); });
+  if (CountDown(spinningTime) <= 0)
+    Tweens::Scale(GetNode(), 0, kShrinkSeconds).OnComplete(*this, [this] { Destroy(GetNode()); });
 }
 
 }  // namespace kerflop

@@ -111,30 +111,30 @@ void BodyPart::onFrame() {
 }
 
 void BodyPart::Flash() {
-  if (hitShowing || isBurnBlack) return;
-  hitShowing = true;
-  Pulse(*hitSR, kWhite, kOverlayHold, kHitFadeOut, [this] { hitShowing = false; });
+  if (hitShowing() || isBurnBlack()) return;
+  overlays = Overlays::Flashing;
+  Pulse(*hitSR, kWhite, kOverlayHold, kHitFadeOut, [this] { overlays = Overlays::Clear; });
 }
 
 void BodyPart::BreakBone() {
-  if (boneBroken) return;
+  if (boneBroken()) return;
   AddBreakBoneRatio();
   TimeVarianceAgency::BreakBone();
-  hitShowing = boneBroken = boneShowing = true;
+  overlays = Overlays::BoneBreaking;
   MaybeCryOut(kCryChanceOnBreak);
   AudioManager::PlaySource(SoundNames::bone_breaking(), GetNode());
   onBoneBreak.Emit();
 
-  Pulse(*boneSR, kWhite, kOverlayHold, kBoneFadeOut, [this] { boneShowing = false; });
-  Pulse(*hitSR, kWhite, kOverlayHold, kHitFadeOut, [this] { boneBroken = hitShowing = false; });
+  // The bone overlay always fades before the hit overlay.
+  Pulse(*boneSR, kWhite, kOverlayHold, kBoneFadeOut, [this] { overlays = Overlays::BoneBroken; });
+  Pulse(*hitSR, kWhite, kOverlayHold, kHitFadeOut, [this] { overlays = Overlays::Clear; });
 }
 
 void BodyPart::ShowBurnBlack() {
-  isBurnBlack = boneBroken = boneShowing = true;
-  hitShowing = false;  // The flash that would have cleared it is cut short here.
+  overlays = Overlays::Burnt;  // This cuts short a flash, and a break, with their ends.
   Pulse(*hitSR, kBlack, kBurntSeconds - kOverlayFadeIn - kHitFadeOut, kHitFadeOut, [] {});
   Pulse(*boneSR, kWhite, kBurntSeconds - kOverlayFadeIn - kBoneFadeOut, kBoneFadeOut,
-        [this] { isBurnBlack = boneBroken = boneShowing = false; });
+        [this] { overlays = Overlays::Clear; });
 }
 
 void BodyPart::Pulse(SpriteRenderer& overlay, Color color, float holdSeconds, float fadeOutSeconds,

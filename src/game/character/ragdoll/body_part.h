@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "game/character/joint_watcher.h"
@@ -97,10 +98,21 @@ class BodyPart : public JointWatcher {
   float relativeDamage = 0;  ///< Pending.
   bool breakInFirst = false;
   bool bleedInFirst = false;
-  bool boneBroken = false;
-  bool boneShowing = false;
-  bool hitShowing = false;
-  bool isBurnBlack = false;
+
+  /// What the hit and bone overlays are showing; the four flags below are read from it. A break shows the bone overlay
+  /// and then only the hit overlay, and blocks further breaks until the hit overlay has faded. The burnt look holds off
+  /// both flashes and breaks until its bone overlay has faded.
+  enum class Overlays : std::uint8_t { Clear, Flashing, BoneBreaking, BoneBroken, Burnt };
+  Overlays overlays = Overlays::Clear;
+
+  bool hitShowing() const {
+    return overlays == Overlays::Flashing || overlays == Overlays::BoneBreaking || overlays == Overlays::BoneBroken;
+  }
+  bool boneBroken() const {
+    return overlays == Overlays::BoneBreaking || overlays == Overlays::BoneBroken || isBurnBlack();
+  }
+  bool boneShowing() const { return overlays == Overlays::BoneBreaking || isBurnBlack(); }
+  bool isBurnBlack() const { return overlays == Overlays::Burnt; }
 
   float remainTimeBurn = 0;
   int remainLostPartTime = 3;

@@ -42,7 +42,7 @@ Routine VehicleWithEngine::RunEngine() {
   bool firing = true;
   for (float timeLeft = kBurnSeconds; timeLeft > 0; firing = !firing) {
     co_await NextFrame();
-    timeLeft -= Time::Delta();
+    CountDown(timeLeft);
     if (firing) rb2->AddForceAt(muzzleEffect1->Right() * -engineForce, muzzleEffect1->Position());
   }
   for (const Ref<Node>& flame : {muzzleEffect1, muzzleEffect2}) {

@@ -39,8 +39,7 @@ void TeslaCoilWeapon::onCreate() {
 void TeslaCoilWeapon::onFrame() {
   ++frame;
   if (!isActive() || frame % kFramesPerCheck != 0 || !FindTarget()) return;
-  timeToNextShoot -= kFramesPerCheck * Time::Delta();
-  if (timeToNextShoot > 0) return;
+  if (CountDown(timeToNextShoot, kFramesPerCheck) > 0) return;
 
   timeToNextShoot = countdown * Random::Range(0.9f, 1.1f);
   if (!IsInAttackArea()) return;

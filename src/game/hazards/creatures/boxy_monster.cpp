@@ -20,8 +20,7 @@ void BoxyMonster::onFrame() {
   const Vec2 toTarget = *target - GetNode().Position();
   distanceToTarget = Length(toTarget);
   if (isAttacking) {
-    attackTimer -= Time::Delta();
-    if (attackTimer <= 0) EndDash();
+    if (CountDown(attackTimer) <= 0) EndDash();
     return;
   }
   isAttacking = distanceToTarget <= chargeDistance;

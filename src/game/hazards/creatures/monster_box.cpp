@@ -51,7 +51,7 @@ void MonsterBox::onFrame() {
   if (!target || Distance(headT->Position(), target->Position()) > triggerRadius) return;
 
   if (remainTime <= 0) ChooseNextState();
-  remainTime -= Time::Delta();
+  CountDown(remainTime);
   Act();
   line->points = {headT->Position(), GetNode().Position()};
 }

@@ -55,8 +55,7 @@ void DroneBase::onFrame() {
   moveToAttackPosition = !inAttackPos;
   if (moveToAttackPosition || !CanShoot()) return;
   RotationGunToTarget();
-  remainTimeToShoot -= Time::Delta();
-  if (remainTimeToShoot > 0) return;
+  if (CountDown(remainTimeToShoot) > 0) return;
   remainTimeToShoot = attackCountDown;
   Shoot();
 }

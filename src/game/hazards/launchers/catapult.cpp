@@ -33,8 +33,7 @@ void Catapult::onDestroy() { Tweens::Kill(GearAxis); }
 void Catapult::onFrame() {
   if (!isActive() || !IsTargetWithin(GetNode(), attackRadius)) return;
   Face(*FindTarget());
-  remainTimeToAttack -= Time::Delta();
-  if (remainTimeToAttack > 0) return;
+  if (CountDown(remainTimeToAttack) > 0) return;
   remainTimeToAttack = attackCountDown;
   Throw();
 }

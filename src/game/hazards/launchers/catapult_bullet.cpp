@@ -30,8 +30,7 @@ void CatapultBullet::FlyToTarget() {
 }
 
 void CatapultBullet::onFrame() {
-  lifeTime -= Time::Delta();
-  if (lifeTime < 0) DisableBullet();
+  if (CountDown(lifeTime) < 0) DisableBullet();
 }
 
 void CatapultBullet::onTrigger(Collider& other) {

@@ -30,8 +30,7 @@ void WarheadLauncher::onFrame() {
   if (frame % kFramesPerLook == 0) inAttackArea = IsTargetWithin(GetNode(), attackRadius);
   if (!inAttackArea) return;
   RotationAxisToTarget();
-  delayLaunchTime -= Time::Delta();
-  if (delayLaunchTime <= 0) LaunchJetPlane();
+  if (CountDown(delayLaunchTime) <= 0) LaunchJetPlane();
 }
 
 void WarheadLauncher::RotationAxisToTarget() {

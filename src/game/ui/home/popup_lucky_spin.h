@@ -9,8 +9,8 @@
 #include "game/ui/base_ui.h"
 #include "game/ui/home/wheel_odds.h"
 #include "game/ui/text/countdown_text.h"
+#include "platform/core/curve.h"
 #include "platform/render/sprite.h"
-#include "platform/tween/curve.h"
 
 namespace kerflop {
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
+#include "platform/scene/fields.h"
 
 namespace kerflop {
 

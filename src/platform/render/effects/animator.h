@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/curve.h"
 #include "platform/scene/node.h"
-#include "platform/tween/curve.h"
 
 namespace kerflop {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/color.h"
-#include "platform/tween/keyframes.h"
+#include "platform/scene/keyframe_fields.h"
 
 namespace kerflop {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "platform/core/curve.h"
 #include "platform/render/effects/gradient.h"
 #include "platform/render/effects/space.h"
 #include "platform/render/sprite.h"
-#include "platform/tween/curve.h"
 
 namespace kerflop {
 

@@ -1,4 +1,4 @@
-#include "platform/services/ad_card.h"
+#include "ads/ad_card.h"
 
 #include <fmt/format.h>
 

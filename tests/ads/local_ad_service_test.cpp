@@ -1,11 +1,13 @@
-#include "platform/services/local_ad_service.h"
+#include "ads/local_ad_service.h"
 
 #include <fmt/format.h>
 
+#include "ads/ad_card.h"
 #include "platform/core/clock.h"
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/templates.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/text.h"
 #include "support/engine_test.h"
@@ -19,7 +21,10 @@ using testing::IsEmpty;
 class LocalAds : public EngineTest {
  protected:
   void SetUp() override {
-    options.ads = AdInventory::All;
+    game.setUp = [] {
+      AdMediation::Install<LocalAdService>(AdInventory::All);
+      Templates::Register<AdCard>();
+    };
     EngineTest::SetUp();
     Ads().initialized.Connect([this] { heard.emplace_back("initialized"); });
     for (const AdFormat format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::OpenApp}) {
@@ -181,6 +186,7 @@ TEST_F(LocalAds, ABannerShowsOnlyOnceCreatedAndAskedFor) {
 
 TEST_F(LocalAds, GiveWayToAnInstalledService) {
   struct Counting : LocalAdService {
+    Counting() : LocalAdService(AdInventory::All) {}
     void DeliverEvents() override { ++frames; }
     int frames = 0;
   };

@@ -1,18 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
+#include "platform/core/keyframes.h"
 #include "platform/scene/fields.h"
 
 namespace kerflop {
-
-/// A value at a moment between 0 and 1.
-template <class T>
-struct Keyframe {
-  float time = 0;
-  T value{};
-};
 
 /// Reads one value, a list of values spread evenly over 0..1, or a list of `[time, value]` in rising order.
 template <class T>
@@ -29,16 +24,6 @@ std::vector<Keyframe<T>> ReadKeyframes(const Value& value) {
     if (i > 0 && keys[i].time <= keys[i - 1].time) items[i].Fail("the times of keys must rise");
   }
   return keys;
-}
-
-/// Holds the first and last values beyond the ends; between key `i` and the next, gives `blend(i, fraction)`.
-template <class T, class Blend>
-T SampleKeyframes(const std::vector<Keyframe<T>>& keys, float time, Blend blend) {
-  const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<T>::time);
-  if (next == keys.begin()) return keys.front().value;
-  if (next == keys.end()) return keys.back().value;
-  const auto last = next - 1;
-  return blend(static_cast<std::size_t>(last - keys.begin()), (time - last->time) / (next->time - last->time));
 }
 
 }  // namespace kerflop

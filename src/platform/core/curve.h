@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/tween/ease.h"
-#include "platform/tween/keyframes.h"
+#include "platform/core/ease.h"
+#include "platform/core/keyframes.h"
 
 namespace kerflop {
 
@@ -25,7 +25,5 @@ class Curve {
   std::vector<Keyframe<float>> keys;
   std::vector<float> slopes;
 };
-
-void ReadValue(const Value& value, Curve& field);
 
 }  // namespace kerflop

@@ -1,12 +1,12 @@
-#include "platform/services/local_ad_service.h"
+#include "ads/local_ad_service.h"
 
 #include <utility>
 
+#include "ads/ad_card.h"
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
 #include "platform/scene/templates.h"
-#include "platform/services/ad_card.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

@@ -12,14 +12,20 @@
 
 namespace kerflop {
 
-/// Stands in for an ad network: it raises the same events, and shows a plain card where the ad would be.
+/// Which ad formats the local ad service has something to show for.
+enum class AdInventory { None, Rewarded, All };
+
+/// Stands in for an ad network: it raises the same events, and shows a plain card where the ad would be. The game
+/// installs it at launch.
 class LocalAdService : public AdMediation, public Object {
  public:
+  explicit LocalAdService(AdInventory inventory) : inventory(inventory) {}
+
   /// Throws when another service has been installed.
   static LocalAdService& Get() { return dynamic_cast<LocalAdService&>(AdMediation::Get()); }
 
   /// Loads of the other formats fail. A change leaves loaded ads loaded.
-  AdInventory inventory = Launch::Options().ads;
+  AdInventory inventory;
 
   /// How often an ad of that format has been asked for.
   int LoadRequests(AdFormat format) const;

@@ -1,4 +1,4 @@
-#include "platform/tween/ease.h"
+#include "platform/core/ease.h"
 
 #include "platform/core/math.h"
 

@@ -1,6 +1,6 @@
-#include "platform/tween/curve.h"
+#include "platform/core/curve.h"
 
-#include <cctype>
+#include "platform/core/math.h"
 
 namespace kerflop {
 namespace {
@@ -30,11 +30,6 @@ float Curve::At(float time) const {
     const float bend = t * (1 - t) * Lerp(slopes[i], -slopes[i + 1], t) * span;
     return Lerp(keys[i].value, keys[i + 1].value, t * t * (3 - 2 * t)) + bend;
   });
-}
-
-void ReadValue(const Value& value, Curve& field) {
-  const bool named = value.IsScalar() && std::isalpha(static_cast<unsigned char>(value.AsText()[0]));
-  field = named ? Curve(static_cast<Ease>(ReadChoice(value, EnumNames(Ease{})))) : Curve(ReadKeyframes<float>(value));
 }
 
 }  // namespace kerflop
