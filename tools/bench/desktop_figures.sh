@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a new player's first launch of a release build in a real window under its own Xvfb: ten seconds on the home
-# screen, the maps, the tutorial's trap, a run and its result. Prints the share of a core taken on the home screen, the
-# frames drawn there each second, and the peak resident memory at each stage; then the same for a bare window.
+# screen, the maps, the tutorial's trap, a run and its result, the maps and a second run and result, and the maps twice
+# more. Prints the share of a core taken on the home screen and in the first flight, the frames drawn each second there,
+# and the peak resident memory at each stage; then the same for a bare window.
 # Usage: tools/bench/desktop_figures.sh [BUILD_FOLDER]     (default: build/release; needs Xvfb and xdotool, perf for frames)
 set -euo pipefail
 build=$(realpath "${1:-$(dirname "$0")/../../build/release}")
@@ -30,19 +31,23 @@ trap 'kill $server 2>/dev/null; rm -rf "$data"; if $placed; then perf probe -q -
 peak() { awk -v stage="$2" '/VmHWM/ {printf "%-8s peak %d MB\n", stage, $2 / 1024}' "/proc/$1/status"; }
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 click() { xdotool mousemove "$1" "$2" click 1; }
+push() { xdotool mousemove 1100 625 mousedown 1 && sleep 0.4 && xdotool mouseup 1; }
 
-# The share of a core and the frames a second, over ten seconds.
-idle() {
-  local before after frames="?"
+# The share of a core and the frames a second, over $3 seconds (default ten), labelled $2.
+share() {
+  local before after frames="?" seconds=${3:-10}
   before=$(ticks "$1")
   if $counting; then
-    frames=$(perf stat -x, -e probe_libSDL2:SDL_RenderPresent -p "$1" -- sleep 10 2>&1 | awk -F, '/SDL_RenderPresent/ {print $1 / 10}')
+    frames=$(perf stat -x, -e probe_libSDL2:SDL_RenderPresent -p "$1" -- sleep "$seconds" 2>&1 |
+      awk -F, -v s="$seconds" '/SDL_RenderPresent/ {print $1 / s}')
   else
-    sleep 10
+    sleep "$seconds"
   fi
   after=$(ticks "$1")
-  echo "idle     $(((after - before) * 10 / $(getconf CLK_TCK))) % of a core at $frames frames a second"
+  printf '%-8s %d %% of a core at %s frames a second\n' "$2" $(((after - before) * 100 / seconds / $(getconf CLK_TCK))) "$frames"
 }
+idle() { share "$1" idle; }
+flight() { share "$1" flight 3; }
 
 echo "== kerflop"
 "$build/kerflop" --data "$data" >/dev/null 2>&1 &
@@ -54,8 +59,12 @@ click 640 627 && sleep 3 && peak $game maps            # PLAY, then the first ma
 click 164 273 && sleep 3
 click 450 640 && sleep 1.5 && click 130 277 && sleep 1  # the tutorial's trap, placed on the stairs
 click 860 220 && sleep 1 && peak $game map
-xdotool mousemove 1100 625 mousedown 1 && sleep 0.4 && xdotool mouseup 1
-sleep 20 && peak $game result
+push && sleep 3 && flight $game && sleep 14 && peak $game result
+click 273 648 && sleep 3 && peak $game maps           # MAPS, then the second map
+click 164 548 && sleep 3 && peak $game map
+push && sleep 20 && peak $game result
+click 273 648 && sleep 3 && peak $game maps           # MAPS, the third map, home, and PLAY again
+click 436 273 && sleep 3 && click 27 19 && sleep 3 && click 640 627 && sleep 3 && peak $game maps
 kill $game && wait $game || true
 
 echo "== kerflop-bare-window"

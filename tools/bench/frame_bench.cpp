@@ -122,24 +122,46 @@ double SecondsEach(int times, Drawing draw) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / times;
 }
 
-void Draw(benchmark::State& state, int props) {
+/// Draws what is on screen over and over, and says what that costs beside only clearing, in calls and in pixels shaded.
+void MeasureDrawing(benchmark::State& state) {
   constexpr int kEmptyFrames = 100;
+  Graphics::CountShadedPixels();
+  Graphics::DrawAndFinish();
+  const auto start = std::chrono::steady_clock::now();
+  for ([[maybe_unused]] auto iteration : state) Graphics::DrawAndFinish();
+  const std::chrono::duration<double> drawing = std::chrono::steady_clock::now() - start;
+  state.counters["draw_calls"] = Graphics::DrawCallCount();
+  state.counters["shaded_per_pixel"] = Graphics::ShadedPerPixel();
+  state.counters["over_empty"] =
+      drawing.count() / static_cast<double>(state.iterations()) / SecondsEach(kEmptyFrames, Graphics::ClearAndFinish);
+}
+
+void Draw(benchmark::State& state, int props) {
   const std::span<const Vec2> path = props > 0 ? OpenPath() : std::span<const Vec2>();
   BenchGame game;
   game.GoToTheStart();
   game.PlaceProps(props, path);
   game.Push();
   game.player.Wait(2);
-  Graphics::DrawAndFinish();
-  const auto start = std::chrono::steady_clock::now();
-  for ([[maybe_unused]] auto iteration : state) Graphics::DrawAndFinish();
-  const std::chrono::duration<double> drawing = std::chrono::steady_clock::now() - start;
-  state.counters["draw_calls"] = Graphics::DrawCallCount();
-  state.counters["over_empty"] =
-      drawing.count() / static_cast<double>(state.iterations()) / SecondsEach(kEmptyFrames, Graphics::ClearAndFinish);
+  MeasureDrawing(state);
 }
 BENCHMARK_CAPTURE(Draw, run, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Draw, props, kManyProps)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The home screen as a new player first sees it, or the choice of maps that follows.
+void DrawScreen(benchmark::State& state, bool maps) {
+  BenchGame game;
+  game.player.Until("UIHome/bt_play");
+  game.player.Wait(1);
+  if (maps) {
+    game.player.Tap("UIHome/bt_play");
+    game.player.Until("ContentMap/@0");
+    game.player.Wait(1);
+  }
+  MeasureDrawing(state);
+}
+BENCHMARK_CAPTURE(DrawScreen, home, false)->Name("Draw/home")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawScreen, maps, true)->Name("Draw/maps")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kerflop

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/log.h"
 #include "platform/render/enlargement.h"
 
 namespace kerflop {
@@ -16,9 +17,6 @@ constexpr int kShelfHeightStep = 8;
 
 /// How much larger than wanted a shelf's height or a second-hand cell's area may be.
 constexpr float kSlack = 1.5f;
-
-/// If the pictures on screen take up more of a full atlas than this, it would soon be full again.
-constexpr float kCrowdedShare = 0.35f;
 
 /// Texels sent to the device at a time; keeps the staging buffer small.
 constexpr int kUploadChunk = 1 << 16;
@@ -35,6 +33,30 @@ bool ReachesEdge(const Bitmap& bitmap) {
     if (bitmap.At(0, y).a > kFaint || bitmap.At(bitmap.width - 1, y).a > kFaint) return true;
   }
   return false;
+}
+
+/// A pixel cannot be read back before everything before it has been drawn.
+void WaitForDevice(SDL_Renderer& device) {
+  const SDL_Rect corner{0, 0, 1, 1};
+  Color32 pixel;
+  SDL_RenderReadPixels(&device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+}
+
+/// The part of the picture where anything shows, with room around it for what filtering and enlarging spread.
+Rect SeenPart(const Bitmap& bitmap, int enlargement) {
+  glm::ivec2 low(bitmap.width, bitmap.height);
+  glm::ivec2 high(-1);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.At(x, y).a == 0) continue;
+      low = glm::min(low, glm::ivec2(x, y));
+      high = glm::max(high, glm::ivec2(x, y));
+    }
+  }
+  if (high.x < 0) return {};
+  const int room = 1 + (enlargement > 1 ? kEnlargementReach : 0);
+  const Vec2 size(bitmap.width, bitmap.height);
+  return {glm::max(Vec2(low - room), 0.0f) / size, glm::min(Vec2(high + 1 + room), size) / size};
 }
 
 }  // namespace
@@ -75,6 +97,8 @@ void Atlas::Update(AtlasSlot& slot, const Bitmap& bitmap, const PixelRect& chang
   const bool solid = std::ranges::all_of(bitmap.pixels, [&](Color32 pixel) { return pixel == first; });
   slot.solidColor = solid ? std::optional(first) : std::nullopt;
   slot.reachesEdge = ReachesEdge(bitmap);
+  slot.opaque = std::ranges::all_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == SDL_ALPHA_OPAQUE; });
+  slot.seen = slot.opaque ? Rect{{0, 0}, {1, 1}} : SeenPart(bitmap, slot.enlargement);
   Upload(slot, bitmap, changed);
 }
 
@@ -142,27 +166,34 @@ std::optional<PixelRect> Atlas::TakeNewCell(glm::ivec2 wanted) {
 void Atlas::MakeRoomFor(glm::ivec2 wanted) {
   if (!Fits(wanted, glm::ivec2(longestSide))) return;
 
-  int onScreen = wanted.x * wanted.y;
-  for (const auto& slot : slots) onScreen += slot->lastUsed >= frame - 1 ? slot->cell.Area() : 0;
-  const bool crowded = static_cast<float>(onScreen) > kCrowdedShare * static_cast<float>(size.x * size.y);
-
+  // Starting afresh drops the pictures of screens that have gone, so the atlas only grows when the pictures of one
+  // frame do not fit in it together.
   const auto doubled = [&](glm::ivec2 s) {
     return glm::min(s * (s.y < s.x ? glm::ivec2(1, 2) : glm::ivec2(2, 1)), longestSide);
   };
-  glm::ivec2 newSize = crowded || restartedAt >= frame - 1 ? doubled(size) : size;
+  glm::ivec2 newSize = restartedAt == frame ? doubled(size) : size;
   while (!Fits(wanted, newSize)) newSize = doubled(newSize);
   Restart(newSize);
   restartedAt = frame;
 }
 
 void Atlas::Restart(glm::ivec2 newSize) {
+  Log::Debug("the pictures start afresh in {}x{} texels, after {} in {}x{}", newSize.x, newSize.y, slots.size(), size.x,
+             size.y);
   batch.SetTexture(nullptr);  // Draws what still needs the old contents.
   for (const auto& slot : slots) slot->evicted = true;
   slots.clear();
   shelves.clear();
   if (newSize == size) return;
 
-  texture.reset();  // First, so that the two never take up memory together.
+  // The device keeps a texture that it may still be drawing from: let it finish before the old one goes and again
+  // before the new one is made, so that the two never take up memory together.
+  if (texture) {
+    SDL_RenderFlush(&batch.Device());
+    WaitForDevice(batch.Device());
+  }
+  texture.reset();
+  WaitForDevice(batch.Device());
   texture.reset(
       SDL_CreateTexture(&batch.Device(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, newSize.x, newSize.y));
   if (!texture) ThrowSdlError("cannot make room for the pictures");

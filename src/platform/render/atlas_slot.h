@@ -15,6 +15,8 @@ struct AtlasSlot {
   Rect uv;
   int enlargement = 1;
   bool reachesEdge = false;           ///< Something is drawn on its outermost pixels.
+  bool opaque = false;                ///< None of its pixels lets anything behind show.
+  Rect seen{{0, 0}, {1, 1}};          ///< Outside this part, 0..1 of the picture, drawing it adds nothing.
   std::optional<Color32> solidColor;  ///< Set when all of its pixels are alike.
   std::int64_t lastUsed = 0;
   bool evicted = false;

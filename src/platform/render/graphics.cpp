@@ -23,6 +23,8 @@ struct Output {
 struct GraphicsState {
   std::unique_ptr<Output> output;
   int drawCalls = 0;
+  bool countingShaded = false;
+  double shadedPerPixel = 0;
 };
 
 Output& GetOutput() {
@@ -40,9 +42,11 @@ Window& DrawScene() {
   auto& queue = Launch::State<RenderQueue>();
   const Ref<Camera> camera = Camera::Main();
 
+  auto& state = Launch::State<GraphicsState>();
+  batch.CountShadedPixels(state.countingShaded);
   atlas.BeginFrame();
   window.Clear(Background(camera));
-  if (camera) {
+  if (camera && !queue.IsWorldHidden()) {
     painter.LookAt(camera->View());
     queue.Draw(RenderQueue::Space::World, painter);
   }
@@ -50,7 +54,9 @@ Window& DrawScene() {
   queue.Draw(RenderQueue::Space::Screen, painter);
   batch.Flush();
 
-  Launch::State<GraphicsState>().drawCalls = batch.TakeDrawCallCount();
+  state.drawCalls = batch.TakeDrawCallCount();
+  const glm::vec2 pixels = window.PixelSize();
+  state.shadedPerPixel = batch.TakeShadedPixels() / std::max(pixels.x * pixels.y, 1.0f);
   return window;
 }
 
@@ -77,5 +83,9 @@ Bitmap Graphics::Capture() { return DrawScene().Read(); }
 void Graphics::SavePng(const std::filesystem::path& file) { WritePng(Capture(), file); }
 
 int Graphics::DrawCallCount() { return Launch::State<GraphicsState>().drawCalls; }
+
+void Graphics::CountShadedPixels() { Launch::State<GraphicsState>().countingShaded = true; }
+
+double Graphics::ShadedPerPixel() { return Launch::State<GraphicsState>().shadedPerPixel; }
 
 }  // namespace kerflop

@@ -32,6 +32,12 @@ class Graphics {
 
   /// How many the last picture took.
   static int DrawCallCount();
+
+  /// From now on each picture adds up the pixels that its triangles cover, which costs a little: for measuring.
+  static void CountShadedPixels();
+
+  /// How many times the last picture shaded each of its pixels on average, the clearing aside.
+  static double ShadedPerPixel();
 };
 
 }  // namespace kerflop

@@ -14,14 +14,17 @@ void RequireWholeTriangles(std::span<const Vertex> vertices, std::span<const int
   }
 }
 
-bool CoversMuchOf(const Rect& view, std::span<const Vertex> vertices, std::span<const int> indices) {
-  constexpr float kShare = 0.1f;
+/// Only for drawing this much of the screen or more is it worth breaking a batch.
+constexpr float kFlatFillShare = 0.1f;
+constexpr float kUnblendedShare = 0.02f;
+
+bool CoversMuchOf(const Rect& view, std::span<const Vertex> vertices, std::span<const int> indices, float share) {
   float area = 0;
   for (std::size_t i = 0; i < indices.size(); i += 3) {
     const Vec2 corner = vertices[indices[i]].position;
     area += std::abs(Cross(vertices[indices[i + 1]].position - corner, vertices[indices[i + 2]].position - corner)) / 2;
   }
-  return area > kShare * view.Size().x * view.Size().y;
+  return area > share * view.Size().x * view.Size().y;
 }
 
 }  // namespace
@@ -55,12 +58,15 @@ void Painter::DrawTriangles(const Sprite& sprite, float magnification, std::span
 
 void Painter::Emit(AtlasSlot& slot, std::span<const Vertex> vertices, std::span<const int> indices) {
   // Without a graphics card, sampling the atlas for a wide flat fill costs far more than another draw call does.
-  const bool untextured = slot.solidColor && CoversMuchOf(view, vertices, indices);
+  const bool untextured = slot.solidColor && CoversMuchOf(view, vertices, indices, kFlatFillShare);
   if (untextured) {
     batch.SetTexture(nullptr);
   } else {
     atlas.Use(slot);
   }
+  const auto opaque = [](const Vertex& vertex) { return vertex.color.a == SDL_ALPHA_OPAQUE; };
+  batch.SetBlending(!slot.opaque || !std::ranges::all_of(vertices, opaque) ||
+                    !CoversMuchOf(view, vertices, indices, kUnblendedShare));
 
   const int first = batch.NextVertex();
   for (const Vertex& vertex : vertices) {

@@ -71,6 +71,7 @@ class Painter {
 
   void DrawBordered(const Sprite& sprite, const Transform& transform, const Rect& area, float unitsPerPixel,
                     Middle middle, Color color);
+  static void TrimToSeen(std::vector<GridLine>& lines, float lowest, float highest);
   static void AddSkirt(std::vector<GridLine>& lines, float width);
   void DrawGrid(AtlasSlot& slot, const Transform& transform, Color color);
   void Emit(AtlasSlot& slot, std::span<const Vertex> vertices, std::span<const int> indices);

@@ -101,7 +101,23 @@ void Painter::AddSkirt(std::vector<GridLine>& lines, float width) {
   lines.push_back(last);
 }
 
+// Only the outermost cells are cut, since only they run to the picture's edges: the middle may repeat.
+void Painter::TrimToSeen(std::vector<GridLine>& lines, float lowest, float highest) {
+  if (lines.size() < 2) return;
+  const auto cut = [](GridLine& moved, const GridLine& other, float uv) {
+    if (moved.uv == other.uv) return;
+    const float share = std::clamp((uv - moved.uv) / (other.uv - moved.uv), 0.0f, 1.0f);
+    moved = {Lerp(moved.position, other.position, share), Lerp(moved.uv, other.uv, share), moved.opaque};
+  };
+  if (lines.front().uv < lowest) cut(lines.front(), lines[1], lowest);
+  if (lines.back().uv > highest) cut(lines.back(), lines[lines.size() - 2], highest);
+}
+
 void Painter::DrawGrid(AtlasSlot& slot, const Transform& transform, Color color) {
+  // Clear margins cost as much to draw as anything else, and add nothing.
+  TrimToSeen(columns, slot.seen.min.x, slot.seen.max.x);
+  TrimToSeen(rows, slot.seen.min.y, slot.seen.max.y);
+
   // Where a picture runs right up to a slanted edge, a pixel-wide skirt that fades out hides the steps.
   if (slot.reachesEdge && !IsAxisAligned(transform)) {
     for (const int axis : {0, 1}) {

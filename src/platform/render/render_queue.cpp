@@ -37,10 +37,21 @@ void RenderQueue::Draw(Space space, Painter& painter) {
   std::ranges::sort(visible, {},
                     [](const Visible& v) { return std::tie(v.sortingOrder, v.nearness, v.hierarchyOrder, v.arrival); });
 
-  for (const Visible& entry : visible) {
-    if (Renderer* renderer = entry.renderer.Get()) Guarded(renderer, [&] { renderer->Draw(painter); });
+  // Drawing what will be painted over wholly costs as much as anything else, and it need not even be made ready.
+  auto first = visible.begin();
+  for (auto entry = visible.begin(); entry != visible.end(); ++entry) {
+    if (const Renderer* renderer = entry->renderer.Get(); renderer && renderer->HidesAllBehind()) first = entry;
+  }
+  for (auto entry = first; entry != visible.end(); ++entry) {
+    if (Renderer* renderer = entry->renderer.Get()) Guarded(renderer, [&] { renderer->Draw(painter); });
     painter.PopAllClips();
   }
+}
+
+bool RenderQueue::IsWorldHidden() const {
+  return std::ranges::any_of(members, [](const Member& member) {
+    return member.renderer->IsScreenSpace() && member.renderer->HidesAllBehind();
+  });
 }
 
 }  // namespace kerflop

@@ -15,8 +15,12 @@ class RenderQueue {
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
 
-  /// Draws those of that space which the painter can see, from back to front.
+  /// Draws those of that space which the painter can see, from back to front, leaving out those that one drawn later
+  /// hides.
   void Draw(Space space, Painter& painter);
+
+  /// True when a renderer on the screen hides all of the world.
+  bool IsWorldHidden() const;
 
  private:
   struct Member {

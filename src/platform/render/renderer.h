@@ -19,6 +19,9 @@ class Renderer : public Component {
   virtual bool HasAnythingToShow() const { return true; }
 
   virtual bool IsScreenSpace() const { return false; }
+
+  /// True when what it draws first hides the whole screen, so that nothing drawn before it could be seen.
+  virtual bool HidesAllBehind() const { return false; }
   virtual void Draw(Painter& painter) = 0;
 
   void Describe(Fields& fields) override;

@@ -15,7 +15,8 @@ using Sheet = std::vector<Asset<Sprite>>;
 Vec2 SizeOf(const Texture& texture) { return {texture.Width(), texture.Height()}; }
 
 Asset<Sprite> ReadPngSprite(const ResourceFile& file) {
-  auto decode = [bytes = file.Read(), name = file.name] { return DecodePng(bytes, name); };
+  // The file is read again whenever its pixels are wanted again, which is seldom: its bytes are not worth keeping.
+  auto decode = [file] { return DecodePng(file.Read(), file.name); };
   const auto texture = std::make_shared<Texture>(std::function<Bitmap()>(std::move(decode)));
   const Vec2 size = SizeOf(*texture);
   return std::make_shared<Sprite>(

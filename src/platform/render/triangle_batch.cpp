@@ -1,8 +1,40 @@
 #include "platform/render/triangle_batch.h"
 
+#include <array>
 #include <utility>
 
 namespace kerflop {
+namespace {
+
+/// The area of a triangle's part inside `area`, found by cutting it along each edge in turn.
+double AreaWithin(const std::array<Vec2, 3>& triangle, const PixelRect& area) {
+  constexpr int kMostCorners = 9;  // A triangle cut by four edges.
+  std::array<Vec2, kMostCorners> corners{};
+  std::array<Vec2, kMostCorners> cut{};
+  std::ranges::copy(triangle, corners.begin());
+  int count = 3;
+  for (int edge = 0; edge < 4 && count > 0; ++edge) {
+    const int axis = edge % 2;
+    const float sign = edge < 2 ? 1.0f : -1.0f;
+    const auto bound = static_cast<float>(edge < 2 ? area.min[axis] : area.max[axis]);
+    const auto inside = [&](Vec2 p) { return sign * (p[axis] - bound) >= 0; };
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+      const Vec2 from = corners[i];
+      const Vec2 to = corners[(i + 1) % count];
+      if (inside(from)) cut[kept++] = from;
+      if (inside(from) != inside(to))
+        cut[kept++] = from + (to - from) * ((bound - from[axis]) / (to[axis] - from[axis]));
+    }
+    corners = cut;
+    count = kept;
+  }
+  double twice = 0;
+  for (int i = 0; i < count; ++i) twice += Cross(corners[i], corners[(i + 1) % count]);
+  return std::abs(twice) / 2;
+}
+
+}  // namespace
 
 TriangleBatch::TriangleBatch(SDL_Renderer& device) : device(device) {
   SDL_SetRenderDrawBlendMode(&device, BlendMode());
@@ -20,6 +52,12 @@ void TriangleBatch::SetTexture(SDL_Texture* value) {
   texture = value;
 }
 
+void TriangleBatch::SetBlending(bool value) {
+  if (value == blending) return;
+  Flush();
+  blending = value;
+}
+
 void TriangleBatch::SetClip(const std::optional<PixelRect>& value) {
   if (value == clip) return;
   Flush();
@@ -31,8 +69,23 @@ void TriangleBatch::SetClip(const std::optional<PixelRect>& value) {
 
 void TriangleBatch::Flush() {
   if (!indices.empty() && !(clip && clip->IsEmpty())) {
+    if (countingShaded) CountShaded();
+    // The device takes the blending at the time of each call, so the texture is left as the rest expect it.
+    const SDL_BlendMode mode = blending ? BlendMode() : SDL_BLENDMODE_NONE;
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, mode);
+    } else {
+      SDL_SetRenderDrawBlendMode(&device, mode);
+    }
     SDL_RenderGeometry(&device, texture, vertices.data(), NextVertex(), indices.data(),
                        static_cast<int>(indices.size()));
+    if (!blending) {
+      if (texture) {
+        SDL_SetTextureBlendMode(texture, BlendMode());
+      } else {
+        SDL_SetRenderDrawBlendMode(&device, BlendMode());
+      }
+    }
     ++drawCalls;
   }
   vertices.clear();
@@ -40,5 +93,18 @@ void TriangleBatch::Flush() {
 }
 
 int TriangleBatch::TakeDrawCallCount() { return std::exchange(drawCalls, 0); }
+
+double TriangleBatch::TakeShadedPixels() { return std::exchange(shadedPixels, 0); }
+
+void TriangleBatch::CountShaded() {
+  glm::ivec2 window{0};
+  SDL_GetRendererOutputSize(&device, &window.x, &window.y);
+  PixelRect area{{0, 0}, window};
+  if (clip) area = {glm::max(area.min, clip->min), glm::min(area.max, clip->max)};
+  const auto at = [&](int index) { return Vec2(vertices[index].position.x, vertices[index].position.y); };
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    shadedPixels += AreaWithin({at(indices[i]), at(indices[i + 1]), at(indices[i + 2])}, area);
+  }
+}
 
 }  // namespace kerflop

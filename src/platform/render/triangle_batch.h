@@ -18,6 +18,10 @@ class TriangleBatch {
 
   /// Null for plain colour.
   void SetTexture(SDL_Texture* value);
+
+  /// Whether what follows lets anything behind it show. What hides it wholly is drawn without blending, which costs a
+  /// device without a graphics card far less.
+  void SetBlending(bool value);
   void SetClip(const std::optional<PixelRect>& value);
 
   /// The index that the next vertex gets.
@@ -32,15 +36,24 @@ class TriangleBatch {
   /// How many calls have reached the device since this was last asked.
   int TakeDrawCallCount();
 
+  /// While on, the batch adds up the window pixels that its triangles cover, clipping included: what the device shades.
+  void CountShadedPixels(bool on) { countingShaded = on; }
+  double TakeShadedPixels();
+
   static SDL_BlendMode BlendMode();
 
  private:
+  void CountShaded();
+
   SDL_Renderer& device;
   SDL_Texture* texture = nullptr;
+  bool blending = true;
   std::optional<PixelRect> clip;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   int drawCalls = 0;
+  bool countingShaded = false;
+  double shadedPixels = 0;
 };
 
 }  // namespace kerflop

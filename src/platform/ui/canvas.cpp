@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
 
@@ -181,6 +182,24 @@ Ref<Node> Canvas::NodeAt(Vec2 pixel) const {
 Rect Canvas::Bounds() const {
   if (IsScreenSpace()) return {{}, Screen::Size()};
   return BoundsOfTree(GetNode(), RectTransform::AreaOf(GetNode()));
+}
+
+// Only the commonest case is looked for: a screen whose first picture is a plain, opaque fill over all of it.
+bool Canvas::HidesAllBehind() const {
+  const Node& node = GetNode();
+  if (!IsRunning() || !IsScreenSpace() || node.ChildCount() == 0 || Running<Button>(node)) return false;
+  const Node& first = node.Child(0);
+  const Image* fill = Running<Image>(first);
+  if (!BelongsToParentsCanvas(first) || !fill || fill->sprite || fill->color.a < 1 || fill->fillAmount < 1 ||
+      Running<Button>(first)) {
+    return false;
+  }
+  bool drawnBefore = false;  // What the canvas's own node shows is drawn under the fill, so it must be nothing.
+  ForEachGraphic(node, [&](const Graphic&) { drawnBefore = true; });
+  const Transform& placed = first.World();
+  if (drawnBefore || std::abs(placed.right.y) > 0) return false;
+  const Rect covered = placed.BoundsToWorld(LayOut(first, RectTransform::AreaOf(node)));
+  return covered.Contains({0, 0}) && covered.Contains(Screen::Size());
 }
 
 void Canvas::Draw(Painter& painter) {

@@ -37,6 +37,7 @@ class Canvas final : public Renderer {
 
   Rect Bounds() const override;
   bool IsScreenSpace() const override { return Outermost().space == Space::Screen; }
+  bool HidesAllBehind() const override;
   void Draw(Painter& painter) override;
   void Describe(Fields& fields) override;
 

@@ -6,6 +6,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/painter.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 #include "support/engine_test.h"
 
 namespace kerflop {
@@ -24,6 +25,15 @@ class Overlay : public Renderer {
   Rect Bounds() const override { return {{0, 0}, Screen::Size()}; }
   bool IsScreenSpace() const override { return true; }
   void Draw(Painter& painter) override { paint(painter); }
+};
+
+/// Counts how often it is drawn, anywhere in the world.
+class WorldProbe : public Renderer {
+ public:
+  int* drawings = nullptr;
+
+  Rect Bounds() const override { return {Vec2(-100), Vec2(100)}; }
+  void Draw(Painter&) override { ++*drawings; }
 };
 
 /// A white world of 20 by 10 units, at 20 pixels a unit.
@@ -172,6 +182,62 @@ TEST_F(Drawing, StaysRightWhenThePicturesOverflowTheAtlasInMidFrame) {
     EXPECT_THAT(ColorsAt({{-6, 0}, {-4, 0}, {-2, 0}, {0, 0}, {2, 0}}), ElementsAre(kRed, kGreen, kBlue, kGreen, kRed));
   }
   EXPECT_EQ(Graphics::DrawCallCount(), 1);
+}
+
+TEST_F(Drawing, KeepsTheAtlasAtItsSizeWhenTheNextScreenBringsOtherPictures) {
+  constexpr int kSide = 900;          // Two fit in the first atlas together, but not four.
+  std::vector<Asset<Sprite>> loaded;  // Kept, as a screen's pictures are, but drawn no more once it has gone.
+  for (const Color32 color : {kRed, kGreen, kBlue, kRed}) {
+    std::vector<Node*> shown;
+    for (const float x : {-2.0f, 2.0f}) {  // Drawn large enough to be stored whole.
+      loaded.push_back(Sprite::Create(Filled(kSide, color), {0.5, 0.5}, 30));
+      shown.push_back(&Show(loaded.back(), {x, 0}).GetNode());
+    }
+    EXPECT_THAT(ColorsAt({{-2, 0}, {2, 0}}), ElementsAre(color, color));
+    for (Node* node : shown) Destroy(*node);
+    RunFrames();
+  }
+  EXPECT_EQ(CountLogged("pictures start afresh"), 4);
+  EXPECT_EQ(CountLogged("afresh in 2048x1024"), 4);
+}
+
+TEST_F(Drawing, CountsThePixelsShadedLeavingOutClearMarginsAndWhatIsClipped) {
+  Graphics::CountShadedPixels();
+  Show(Sprite::Create(Filled(4, kRed), {0.5, 0.5}, 1), {0, 0}, 20);  // Covers the whole screen.
+  Bitmap ring(8, 8);                                                 // Clear but for its middle quarter.
+  for (int y = 2; y < 6; ++y) {
+    for (int x = 2; x < 6; ++x) ring.At(x, y) = kBlue;
+  }
+  Show(Sprite::Create(std::make_shared<Texture>(ring), {0.5, 0.5}, 0.8f));  // 10 by 10 units, 200 by 200 pixels.
+  EXPECT_EQ(ColorAt({0, 0}), kBlue);
+  EXPECT_EQ(ColorAt({-4.5, 0}), kRed);
+  // Only the middle 6 of its 8 pixels each way are drawn: those that show and one of room round them.
+  const double ringShare = 150.0 * 150.0 / (400 * 200);
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1 + ringShare, 0.01);
+
+  Node::Create("clipped").Add<Overlay>().paint = [](Painter& painter) {
+    painter.PushClip({{0, 0}, {40, 20}});
+    painter.DrawSprite(*Sprite::Load("square"), {}, {{0, 0}, Screen::Size()}, ToColor(kGreen));
+  };
+  Graphics::Capture();
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1 + ringShare + 40.0 * 20 / (400 * 200), 0.002);
+}
+
+TEST_F(Drawing, DrawsNothingThatAScreenWhollyCoveredByAnOpaqueFillWouldHide) {
+  int drawings = 0;
+  Node::Create("behind").Add<WorldProbe>().drawings = &drawings;
+  ShowSquare(kRed);
+  Node& cover = Spawn("{Canvas: , children: [{RectTransform: {anchor: fill}, Image: {color: '#00ff00'}}]}");
+  Graphics::CountShadedPixels();
+  EXPECT_EQ(ColorAt({0, 0}), kGreen);
+  EXPECT_EQ(drawings, 0);
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1, 0.01);
+
+  cover.Child(0).Get<Image>()->color.a = 0.5f;  // Now what is behind shows through.
+  const Color32 mixed = ColorAt({0, 0});
+  EXPECT_NEAR(mixed.r, 128, 2);
+  EXPECT_NEAR(mixed.g, 128, 2);
+  EXPECT_EQ(drawings, 1);
 }
 
 TEST_F(Drawing, SurvivesResizingAndATextureThatOutlivesItsLaunch) {
