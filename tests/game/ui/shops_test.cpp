@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "framework/core/transform_utility.h"
 #include "framework/economy/wallet_manager.h"
 #include "game/character/kits/kit_manager.h"
 #include "game/character/skin_manager.h"
@@ -7,6 +8,7 @@
 #include "game/run/quillo_helper.h"
 #include "game/ui/shop/quillo_ads_random.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "support/run_test.h"
 
 namespace kerflop {
@@ -183,6 +185,19 @@ TEST_F(Shops, AnAdOnlyMapTakesAVideoUnlessItHasBeenWon) {
   Play("until bt_start 3");
   EXPECT_EQ(MapManager::currentMapID(), "secret");
   EXPECT_FALSE(MapManager::isDemoMap());
+}
+
+// The button shows the gadget that the rider carries.
+TEST_F(Shops, TheGadgetButtonShowsTheGadgetLoaded) {
+  for (const char* kit : {"bomb", "missile"}) {
+    Manager().ResetKerflop();
+    RunFrames(2);
+    KitManager::LoadKit(kit);
+    Play("hold bt_start 0.4\nuntil bt_usekit 2");
+    EXPECT_EQ(FindChild<Image>(*Scenes::Find("bt_usekit"), "icon")->sprite,
+              Sprite::Load(fmt::format("UI/KitPreviews/{}", kit)))
+        << kit;
+  }
 }
 
 TEST_F(Shops, ThePlainPanelsSellAndChooseWithoutClosing) {
