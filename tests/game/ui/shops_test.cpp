@@ -9,6 +9,7 @@
 #include "game/ui/shop/quillo_ads_random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 #include "support/run_test.h"
 
 namespace kerflop {
@@ -298,6 +299,14 @@ TEST_P(ShopCards, NothingLiesOverAPicture) {
     }
     Play(fmt::format("tap {}/bt_close\nwait 0.3", popup));
   }
+}
+
+// Ten riders and ten rides fit in the view; the traps do not.
+TEST_P(ShopCards, OnlyAListWithMoreThanItShowsScrolls) {
+  for (const char* list : {"PopupCharacterSelect/scrollRect", "PopupVehicleSelect/scrollRect"}) {
+    EXPECT_FALSE(Scenes::Find(list)->Get<ScrollView>()->CanScroll()) << list;
+  }
+  EXPECT_TRUE(Scenes::Find("PopupPropSelect/scrollRect")->Get<ScrollView>()->CanScroll());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopCards, testing::Values(Vec2(1440, 1080), Vec2(2520, 1080)));
