@@ -18,6 +18,7 @@ constexpr float kUnseenDistance = 0.5f;
 constexpr float kIndicatorWidth = 8;
 constexpr float kIndicatorMargin = 4;
 constexpr float kShortestIndicator = 0.1f;
+constexpr float kShortestRange = 1;  ///< Less than that is rounding, not something more to see.
 
 /// The part of a gap that closes in this frame.
 float Closing(float rate) { return 1 - std::exp(-rate * Time::RealDelta()); }
@@ -50,9 +51,11 @@ void ScrollView::ScrollIntoView(const Node& node) {
   ScrollTo(std::min(start, std::max(extent.scrolled, end - extent.view)));
 }
 
+bool ScrollView::CanScroll() const { return Measure().range >= kShortestRange; }
+
 void ScrollView::DrawIndicator(const Easel& easel) const {
   const Extent extent = Measure();
-  if (extent.range < 1) return;
+  if (extent.range < kShortestRange) return;
   const float share = std::max(extent.view / (extent.view + extent.range), kShortestIndicator);
   const float start = Clamp01(extent.scrolled / extent.range) * (1 - share);
   const float end = start + share;

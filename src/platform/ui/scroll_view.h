@@ -26,6 +26,9 @@ class ScrollView final : public Component {
   /// Moves at once, and just far enough to show the whole of a node of the content.
   void ScrollIntoView(const Node& node);
 
+  /// Whether there is more to see than the view holds. A list that cannot scroll shows no bar.
+  bool CanScroll() const;
+
   /// The slim bar that shows which part is in view, if there is more to see.
   void DrawIndicator(const Easel& easel) const;
 

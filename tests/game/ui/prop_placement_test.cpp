@@ -3,8 +3,10 @@
 #include "game/environment/props_in_map_manager.h"
 #include "game/ui/props/set_prop_free.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/preferences.h"
+#include "platform/ui/pointer.h"
 #include "support/run_test.h"
 
 namespace kerflop {
@@ -115,6 +117,36 @@ TEST_F(PropPlacement, OneVideoPaysForAnAdOnlyPropUntilAnotherIsPicked) {
   Pick(1);
   EXPECT_TRUE(Shows("AdCard"));
 }
+
+/// The shipped screens and props, for a new player at 4:3 and at 21:9.
+class FirstTrap : public GameTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  FirstTrap() {
+    options.width = static_cast<int>(GetParam().x);
+    options.height = static_cast<int>(GetParam().y);
+    game.firstScene = "PlayingScene";
+  }
+};
+
+// The ghost first appears where the tutorial's card was tapped, and no control of the run's display may hide it there.
+TEST_P(FirstTrap, TheTutorialsGhostAppearsInTheOpen) {
+  Play(
+      "until UITutorial/bt_props 2\ntap UITutorial/bt_props\nuntil UITutorial/itemPropPrefab 2\n"
+      "tap UITutorial/itemPropPrefab\nwait 0.6");
+  const Ref<Node> ghost = SetPropFree::instance()->PropHolding();
+  ASSERT_TRUE(ghost);
+  const Node& hud = *Scenes::Find("UIGamePlayManager");
+  for (const Ref<SpriteRenderer>& sprite : ghost->GetAllBelow<SpriteRenderer>()) {
+    const Rect bounds = sprite->Bounds();
+    for (const Vec2& corner :
+         {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+      const Ref<Node> over = Pointer::NodeAt(Camera::Main()->WorldToScreen(corner));
+      EXPECT_FALSE(over && over->IsAtOrBelow(hud)) << sprite->GetNode().Path() << " is under " << over->Path();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstTrap, testing::Values(Vec2(1440, 1080), Vec2(2520, 1080)));
 
 }  // namespace
 }  // namespace kerflop

@@ -57,6 +57,18 @@ TEST_F(RunScreensTest, TheResultsCoinsAreCreditedAndOutlastARelaunchWithTheBestS
   EXPECT_EQ(Player().TextOf("txt_best_score"), fmt::format("Best  : {}", score));
 }
 
+// The total holds what the traps did, so that has a row of its own among those that add up to it.
+TEST_F(RunScreensTest, TheResultsRowsAddUpToItsTotalWhenATrapHurt) {
+  Play("hold bt_start 0.4\nwait 0.5");
+  Limb("head").AddDameFromProps(45);
+  Play("until bt_again\nwait 1.1");
+  const int traps = NumberIn("txt_prop_damage");
+  EXPECT_GE(traps, 45);
+  EXPECT_EQ(NumberIn("txt_bone_breaking") + NumberIn("txt_vehicle_breaking") + NumberIn("txt_flip_score") + traps,
+            NumberIn("txt_damage_score"));
+  EXPECT_EQ(NumberIn("txt_damage_score"), NumberIn("txt_current_score"));
+}
+
 TEST_F(RunScreensTest, TheGaugeSwingsWhileStartIsHeldAndTheResetButtonKeepsItsReading) {
   for (const auto& [seconds, strength] : {std::pair{0.02f, 0.f}, {0.4f, 1.f}, {0.8f, 0.f}}) {
     Player().Hold("bt_start", seconds);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "framework/core/transform_utility.h"
 #include "framework/economy/wallet_manager.h"
 #include "game/character/kits/kit_manager.h"
 #include "game/character/skin_manager.h"
@@ -7,6 +8,8 @@
 #include "game/run/quillo_helper.h"
 #include "game/ui/shop/quillo_ads_random.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 #include "support/run_test.h"
 
 namespace kerflop {
@@ -60,7 +63,7 @@ TEST_F(Shops, AnItemIsRefusedThenBoughtThenChosen) {
     Earn(1);
     Tap(card);
     EXPECT_EQ(Player().TextOf(popup + "/txt_gold_bar"), "0");
-    EXPECT_FALSE(Shows(card + "/layer_lock") || isInUse()) << tab;
+    EXPECT_FALSE(Shows(card + "/layer_lock") || Shows(card + "/price") || isInUse()) << tab;
 
     Tap(card);
     EXPECT_TRUE(isInUse()) << tab;
@@ -72,6 +75,56 @@ TEST_F(Shops, AnItemIsRefusedThenBoughtThenChosen) {
   EXPECT_EQ(Ride(), "onfoot");
   EXPECT_TRUE(QuilloSaveManager::IsKitUnlock("bomb", 0));
   EXPECT_FALSE(QuilloSaveManager::IsKitUnlock("bomb", 1));
+}
+
+// What the run uses is marked whenever a popup opens, also after a relaunch and while on trial.
+TEST_F(Shops, EachPopupMarksWhatTheRunUses) {
+  const auto marked = [this](const std::string& popup, const std::string& tab) {
+    Tap(tab);
+    std::vector<int> cards;
+    for (int card = 0; card < 3; ++card) {
+      if (Shows(fmt::format("{}/Content/@{}/selected", popup, card))) cards.push_back(card);
+    }
+    Tap(popup + "/bt_close");
+    return cards;
+  };
+  InventoryManager::EarnInventoryKey("WF_Vehicle_onfoot");
+  InventoryManager::EarnInventoryKey("WF_Skin_plain");
+  SkinManager::itemListReader().SetActiveIDIfOwned("plain");
+  VehicleManager::itemListReader().SetActiveIDIfOwned("onfoot");
+  Relaunch();
+  EXPECT_THAT(marked("PopupCharacterSelect", "bt_character"), testing::ElementsAre(1));
+  EXPECT_THAT(marked("PopupVehicleSelect", "bt_vehicle"), testing::ElementsAre(1));
+  EXPECT_THAT(marked("PopupKitSelect", "bt_kit"), testing::ElementsAre(0)) << "no gadget is the first card's";
+
+  Tap("bt_vehicle");
+  Tap("PopupVehicleSelect/Content/@2");
+  WatchVideo();
+  EXPECT_THAT(marked("PopupVehicleSelect", "bt_vehicle"), testing::ElementsAre(2));
+
+  Tap("bt_character");
+  Tap("PopupCharacterSelect/Content/@2");
+  WatchVideo();
+  EXPECT_THAT(marked("PopupCharacterSelect", "bt_character"), testing::ElementsAre(2));
+  EXPECT_THAT(marked("PopupVehicleSelect", "bt_vehicle"), testing::IsEmpty()) << "the tried skin brings its own ride";
+}
+
+// An item that only a video lends shows its price, -1, with no lock; the skin and ride popups also mark it for a trial.
+TEST_F(Shops, AnAdOnlyCardShowsItsPriceAndNoLock) {
+  const std::tuple<std::string, std::string, bool> popups[] = {
+      {"bt_character", "PopupCharacterSelect", true},
+      {"bt_vehicle", "PopupVehicleSelect", true},
+      {"bt_kit", "PopupKitSelect", false},
+  };
+  for (const auto& [tab, popup, marksTrials] : popups) {
+    Tap(tab);
+    const std::string card = popup + "/Content/@2";
+    EXPECT_EQ(Player().TextOf(card + "/txt_price"), "-1") << popup;
+    EXPECT_TRUE(Player().CanTapAsItIs(*Scenes::Find(card + "/txt_price"))) << popup;
+    EXPECT_FALSE(Shows(card + "/layer_lock")) << popup;
+    EXPECT_EQ(Shows(card + "/layer_try"), marksTrials) << popup;
+    Tap(popup + "/bt_close");
+  }
 }
 
 TEST_F(Shops, EveryNewRunCarriesTheKitMarkedAsChosen) {
@@ -209,6 +262,19 @@ TEST_F(Shops, AnAdOnlyMapTakesAVideoUnlessItHasBeenWon) {
   EXPECT_FALSE(MapManager::isDemoMap());
 }
 
+// The button shows the gadget that the rider carries.
+TEST_F(Shops, TheGadgetButtonShowsTheGadgetLoaded) {
+  for (const char* kit : {"bomb", "missile"}) {
+    Manager().ResetKerflop();
+    RunFrames(2);
+    KitManager::LoadKit(kit);
+    Play("hold bt_start 0.4\nuntil bt_usekit 2");
+    EXPECT_EQ(FindChild<Image>(*Scenes::Find("bt_usekit"), "icon")->sprite,
+              Sprite::Load(fmt::format("UI/KitPreviews/{}", kit)))
+        << kit;
+  }
+}
+
 TEST_F(Shops, ThePlainPanelsSellAndChooseWithoutClosing) {
   Scenes::Load("ItemPanels");
   Earn(3 * kPrice);
@@ -221,6 +287,53 @@ TEST_F(Shops, ThePlainPanelsSellAndChooseWithoutClosing) {
   EXPECT_EQ(Ride(), "onfoot");
   EXPECT_EQ(KitManager::currentKitID(), "bomb");
 }
+
+/// The shipped screens and catalogues, at 4:3 and at 21:9.
+class ShopCards : public GameTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  ShopCards() {
+    options.width = static_cast<int>(GetParam().x);
+    options.height = static_cast<int>(GetParam().y);
+    game.firstScene = "PlayingScene";
+    game.startUpHooks.emplace_back(SkipFirstTimeHints);
+  }
+
+  void Open(const std::string& tab) { Play(fmt::format("until {0} 3\ntap {0}\nwait 0.5", tab)); }
+
+  static Rect WorldRect(const Node& node) { return node.Get<RectTransform>()->WorldRect(); }
+  static bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  }
+};
+
+TEST_P(ShopCards, NothingLiesOverAPicture) {
+  const std::pair<std::string, std::string> popups[] = {
+      {"bt_character", "PopupCharacterSelect"}, {"bt_vehicle", "PopupVehicleSelect"}, {"bt_kit", "PopupKitSelect"}};
+  for (const auto& [tab, popup] : popups) {
+    Open(tab);
+    const Node& content = *Scenes::Find(popup + "/Content");
+    EXPECT_GE(content.ChildCount(), 4) << popup;
+    for (const Ref<Node>& card : content.Children()) {
+      const Rect picture = WorldRect(*FindChild(*card, "img_preview"));
+      for (const char* badge : {"price", "lock", "layer_try", "txt_name"}) {
+        const Ref<Node> node = FindChild(*card, badge);
+        if (!node || !node->IsActive()) continue;
+        EXPECT_FALSE(Overlap(picture, WorldRect(*node))) << card->Path() << "/" << badge;
+      }
+    }
+    Play(fmt::format("tap {}/bt_close\nwait 0.3", popup));
+  }
+}
+
+// Ten riders and ten rides fit in the view; the traps do not.
+TEST_P(ShopCards, OnlyAListWithMoreThanItShowsScrolls) {
+  for (const char* list : {"PopupCharacterSelect/scrollRect", "PopupVehicleSelect/scrollRect"}) {
+    EXPECT_FALSE(Scenes::Find(list)->Get<ScrollView>()->CanScroll()) << list;
+  }
+  EXPECT_TRUE(Scenes::Find("PopupPropSelect/scrollRect")->Get<ScrollView>()->CanScroll());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopCards, testing::Values(Vec2(1440, 1080), Vec2(2520, 1080)));
 
 }  // namespace
 }  // namespace kerflop

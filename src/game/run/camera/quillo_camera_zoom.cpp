@@ -3,6 +3,7 @@
 #include "game/run/camera/kerflopping_camera.h"
 #include "game/run/quillo_helper.h"
 #include "platform/core/clock.h"
+#include "platform/core/screen.h"
 #include "platform/input/input.h"
 #include "platform/services/device.h"
 
@@ -10,6 +11,7 @@ namespace kerflop {
 namespace {
 
 constexpr float kWheelAxisPerClick = 0.2f;
+constexpr float kWidestAspect = 16.0f / 9;
 
 struct CameraControl {
   bool allowed = true;
@@ -20,6 +22,16 @@ struct CameraControl {
 bool& QuilloCameraZoom::canControlCamera() { return Launch::State<CameraControl>().allowed; }
 
 bool QuilloCameraZoom::isClickOutUI() { return QuilloHelper::isClickOutUI(); }
+
+float QuilloCameraZoom::MaxSize() {
+  return std::max(zoomMinSize, zoomMaxSize * std::min(1.0f, kWidestAspect / Screen::Aspect()));
+}
+
+Rect QuilloCameraZoom::DragLimits() const {
+  const Rect limits = Limits();
+  const Vec2 room = glm::max(limits.Size() - cam->View().Size(), Vec2(0)) / 2.0f;
+  return {limits.Center() - room, limits.Center() + room};
+}
 
 void QuilloCameraZoom::onCreate() {
   if (!ClaimInstance()) return;
@@ -32,7 +44,7 @@ void QuilloCameraZoom::onFrame() {
   if (!canControlCamera()) return;
   DragCamera();
   inMobile ? ZoomByPinch() : ZoomByWheel();
-  cam->orthographicSize = std::clamp(cam->orthographicSize, zoomMinSize, zoomMaxSize);
+  cam->orthographicSize = std::clamp(cam->orthographicSize, zoomMinSize, MaxSize());
 }
 
 void QuilloCameraZoom::DragCamera() {
@@ -44,14 +56,14 @@ void QuilloCameraZoom::DragCamera() {
   } else if (Input::IsHeld() && clickMouseDownOutUI && isClickOutUI()) {
     Node& view = cam->GetNode();
     const Vec2 shift = (std::exchange(lastMousePosition, pointer) - pointer) * (Time::Delta() * cameraDragSpeed);
-    view.SetPosition(Limits().ClosestPoint(view.Position() + shift));
+    view.SetPosition(DragLimits().ClosestPoint(view.Position() + shift));
   }
 }
 
 void QuilloCameraZoom::ZoomByWheel() {
   if (Input::Wheel() == 0) return;
   _currentZoom =
-      std::clamp(_currentZoom - Input::Wheel() * kWheelAxisPerClick * scrollZoomSpeed, zoomMinSize, zoomMaxSize);
+      std::clamp(_currentZoom - Input::Wheel() * kWheelAxisPerClick * scrollZoomSpeed, zoomMinSize, MaxSize());
   cam->orthographicSize = _currentZoom;
 }
 

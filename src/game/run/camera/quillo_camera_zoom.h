@@ -17,10 +17,18 @@ class QuilloCameraZoom : public SoleInstance<QuilloCameraZoom> {
   static bool isClickOutUI();
 
   void ResetZoom() { cam->orthographicSize = originalZoom; }
-  void ExtendToMax() { cam->orthographicSize = zoomMaxSize; }
+  void ExtendToMax() { cam->orthographicSize = MaxSize(); }
 
-  /// Where the camera's centre may be dragged to.
+  /// `zoomMaxSize`, less on a screen wider than 16:9, which would otherwise show more of the world's sides than the
+  /// maps are made for.
+  static float MaxSize();
+
+  /// The area that the player may look around and place props in.
   Rect Limits() const { return {{limitCameraX.x, limitCameraY.x}, {limitCameraX.y, limitCameraY.y}}; }
+
+  /// Where the camera's centre may be dragged to: so far that the view reaches the edge of the limits, and no further.
+  /// Along a side where the view is wider than the limits, the centre stays in their middle.
+  Rect DragLimits() const;
 
   // Each is (minimum, maximum). The map sets them.
   Vec2 limitCameraX;

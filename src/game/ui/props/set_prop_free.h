@@ -24,6 +24,9 @@ class SetPropFree : public BaseUI<SetPropFree> {
   void SetPropHolding(int index);
   void RemovePropHolding() { Destroy(std::exchange(propHolding, {})); }
 
+  /// The ghost of the prop in hand, if any.
+  const Ref<Node>& PropHolding() const { return propHolding; }
+
   /// Places again all that has been placed since the last run was completed.
   void SetPropAsLastLevel() const;
   void ResetLastPropSet() { propInMap.clear(); }

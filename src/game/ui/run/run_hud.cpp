@@ -114,7 +114,17 @@ void RunHud::ShowPlayingPanel() {
   goContainPlaying->SetActive(true);
   const auto kit = KitManager::currentKit();
   bt_useKit->SetActive(kit && kit->IsKitUsable());
+  if (kit) ShowKitOnButton(KitManager::currentKitID());
   SetEjectBt();
+}
+
+// The button shows the gadget's own picture, and keeps the sign for any gadget when there is none.
+void RunHud::ShowKitOnButton(const std::string& kitID) {
+  const auto icon = FindChild<Image>(*bt_useKit, "icon");
+  if (!icon) return;
+  if (!kitIcon) kitIcon = icon->sprite;
+  const auto picture = Sprite::Load(std::string(kKitPictures) + kitID);
+  icon->sprite = picture ? picture : kitIcon;
 }
 
 void RunHud::SetEjectBt() {

@@ -61,6 +61,9 @@ class RunHud : public UIScreen {
   void WriteScore(int score);
   void PressInsurance();
   void UseKit();
+  void ShowKitOnButton(const std::string& kitID);
+
+  static constexpr std::string_view kKitPictures = "UI/KitPreviews/";
 
   Voice voice;
   float forceNormalized = 0;
@@ -72,6 +75,7 @@ class RunHud : public UIScreen {
   Ref<Image> forceSlider;
   Ref<Image> bt_reset;
   Ref<Node> bt_eject;
+  Asset<Sprite> kitIcon;  ///< The button's own, for a gadget without a picture.
 
   Ref<Node> insuranceBtRT;
   Ref<Text> notEnoughMoneyText;

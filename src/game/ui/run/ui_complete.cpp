@@ -31,6 +31,7 @@ void UIComplete::GetUIComponents() {
   txt_bone_breaking = Widget<Text>("txt_bone_breaking");
   txt_vehicle_breaking = Widget<Text>("txt_vehicle_breaking");
   txt_flip_score = Widget<Text>("txt_flip_score");
+  txt_prop_damage = Widget<Text>("txt_prop_damage");
   txt_damage_score = Widget<Text>("txt_damage_score");
   txt_gold_earned = Widget<Text>("txt_gold_earned");
   txt_gold_insurance = Widget<Text>("txt_gold_insurance");
@@ -56,6 +57,8 @@ void UIComplete::UpdateInfo(const CharacterStatistics& stats) {
   CountUp(*txt_bone_breaking, str_times.Get(), {stats.boneBreakingScore, stats.boneBroken});
   CountUp(*txt_vehicle_breaking, str_times.Get(), {stats.vehicleBreakingScore, stats.vehiclePartBroken});
   CountUp(*txt_flip_score, str_rounds.Get(), {stats.flipScore, stats.GetSpinCount()});
+  // The total holds the traps' damage as well, so the rows above it add up only with that one among them.
+  if (txt_prop_damage) CountUp(*txt_prop_damage, kBareNumber, {static_cast<int>(stats.dameFromProps)});
   CountUp(*txt_damage_score, kBareNumber, {stats.totalScore});
   CountUp(*txt_gold_earned, kBareNumber, {stats.goldEarned});
   CountUp(*txt_gold_insurance, str_coins.Get(), {stats.goldFromInsurance});

@@ -25,6 +25,7 @@ class UIComplete : public BaseUI<UIComplete> {
   Ref<Text> txt_bone_breaking;
   Ref<Text> txt_vehicle_breaking;
   Ref<Text> txt_flip_score;
+  Ref<Text> txt_prop_damage;  ///< What the traps added to the total; a screen may leave it out.
   Ref<Text> txt_damage_score;
   Ref<Text> txt_gold_earned;
   Ref<Text> txt_gold_insurance;

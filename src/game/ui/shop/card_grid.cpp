@@ -1,5 +1,7 @@
 #include "game/ui/shop/card_grid.h"
 
+#include <algorithm>
+
 #include "framework/core/ui_rect_utility.h"
 #include "platform/scene/templates.h"
 #include "platform/ui/grid_layout.h"
@@ -50,8 +52,19 @@ void CardGrid::ScrollToStart() const { content->Get<RectTransform>()->SetAnchore
 
 void CardGrid::Select(int index) {
   if (selected >= 0) (*this)[selected].SetVisible("selected", false);
-  (*this)[index].SetVisible("selected", true);
+  if (index >= 0) (*this)[index].SetVisible("selected", true);
   selected = index;
+}
+
+int CardGrid::IndexOf(std::string_view ID) const {
+  const auto card = std::ranges::find(cards, ID, &Card::ID);
+  return card == cards.end() ? -1 : card->index;
+}
+
+// The price stands beside the lock, so that an item in hand shows neither.
+void CardGrid::ShowForSale(const Card& card, bool forSale) {
+  card.SetVisible("layer_lock", forSale);
+  card.SetVisible("price", forSale);
 }
 
 }  // namespace kerflop

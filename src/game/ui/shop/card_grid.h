@@ -38,11 +38,15 @@ class CardGrid {
   void FitContentTo(int cardCount, float extra = 0) const;
   void ScrollToStart() const;
 
-  /// Moves the "selected" marker.
+  /// Moves the "selected" marker; with -1, takes it off.
   void Select(int index);
 
-  /// Takes the lock off a card.
-  void Unlock(int index) const { (*this)[index].SetVisible("layer_lock", false); }
+  /// The card of that item, or -1.
+  int IndexOf(std::string_view ID) const;
+
+  /// Shows the price and the lock of a card that is for sale, or takes both off.
+  static void ShowForSale(const Card& card, bool forSale);
+  void Unlock(int index) const { ShowForSale((*this)[index], false); }
   int lastIndexSelected() const { return selected; }
 
   const std::vector<Card>& Cards() const { return cards; }

@@ -8,11 +8,12 @@
 
 namespace kerflop {
 
-void ItemPopup::Stock(const Shelf& stock, const std::function<void(int)>& onClick, float padding) {
+void ItemPopup::Stock(const Shelf& stock, const std::function<void(int)>& onClick, float padding, bool marksTrials) {
   BuildCards(stock, onClick, ClickSound::On);
   grid.FitContent(padding);
   for (const Card& card : grid.Cards()) {
-    card.SetVisible("layer_try", card.IsAdOnly());
+    if (marksTrials) card.SetVisible("layer_try", card.IsAdOnly());
+    // An item that is never sold shows its price, -1, but no lock.
     if (card.IsAdOnly()) card.SetVisible("layer_lock", false);
     if (LanguageText::language() == LanguageText::Language::rus) card.SetText("txt_name", "");
   }
@@ -28,6 +29,7 @@ void ItemPopup::SetUIEvents() {
 void ItemPopup::onEnable() {
   ItemShop::onEnable();
   OpenPopup(*this);
+  grid.Select(grid.IndexOf(ItemInUse()));
   grid.ScrollToStart();
 }
 

@@ -11,8 +11,12 @@ class ItemPopup : public ItemShop {
   void SetUIEvents() override;
   void onEnable() override;
 
-  /// `padding` is added to the length of the list.
-  void Stock(const Shelf& stock, const std::function<void(int index)>& onClick, float padding);
+  /// `padding` is added to the length of the list. With `marksTrials`, the cards of items that only a video lends say
+  /// so.
+  void Stock(const Shelf& stock, const std::function<void(int index)>& onClick, float padding, bool marksTrials);
+
+  /// The item that the run has now, whether owned, chosen or on trial; empty for none of this popup's.
+  virtual std::string ItemInUse() const = 0;
 
   /// Runs `startTrial` after a video, and closes.
   void TryByAds(std::function<void()> startTrial);

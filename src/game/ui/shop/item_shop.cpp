@@ -31,7 +31,7 @@ void ItemShop::BuildCards(const Shelf& stock, const std::function<void(int)>& on
     card.SetPreview(stock.previews);
     card.SetText("txt_name", card.displayName);
     const bool isNoKit = stock.unlocksPerMap && card.index == 0;
-    card.SetVisible("layer_lock", !isNoKit && !IsUnlocked(card));
+    CardGrid::ShowForSale(card, !isNoKit && !IsUnlocked(card));
     OnClick(
         *card.node, [onClick, index = card.index] { onClick(index); }, sound);
   }

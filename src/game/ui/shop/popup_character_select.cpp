@@ -36,7 +36,13 @@ std::string& PopupCharacterSelect::skinIDsNameSelecting() { return Rides().selec
 
 void PopupCharacterSelect::GetUIComponents() {
   Stock(
-      kSkinShelf, [this](int index) { OnClickCharacter(index); }, kListPadding);
+      kSkinShelf, [this](int index) { OnClickCharacter(index); }, kListPadding, true);
+}
+
+std::string PopupCharacterSelect::ItemInUse() const {
+  const ItemListReader& skins = SkinManager::itemListReader();
+  const std::string& tried = KerflopManager::instance()->demoSkin;
+  return skins.IsAValidID(tried) ? tried : skins.GetActiveID();
 }
 
 void PopupCharacterSelect::onDestroy() { Rides() = {}; }

@@ -7,7 +7,14 @@ namespace kerflop {
 
 void PopupKitSelect::GetUIComponents() {
   Stock(
-      kKitShelf, [this](int index) { OnClickKit(index); }, 0);
+      kKitShelf, [this](int index) { OnClickKit(index); }, 0, false);
+}
+
+// The first kit is none at all, which is what a rider without one has.
+std::string PopupKitSelect::ItemInUse() const {
+  if (KitManager::currentKitSceneObject()) return KitManager::currentKitID();
+  const auto& kits = KitManager::itemListReader().GetIDList();
+  return kits.empty() ? std::string() : kits.front();
 }
 
 // The first card, no kit at all, needs no unlocking.

@@ -14,9 +14,17 @@ constexpr float kBackdropFadeSeconds = 0.1f;
 
 void PopupVehicleSelect::GetUIComponents() {
   Stock(
-      kVehicleShelf, [this](int index) { OnClickVehicle(index); }, kListPadding);
+      kVehicleShelf, [this](int index) { OnClickVehicle(index); }, kListPadding, true);
   cantUseVehicleText = Widget<Text>("cantUseVehicleText");
   cantUseVehicleText->GetNode().SetActive(false);
+}
+
+// A skin that brings its own ride leaves none of the garage's in use.
+std::string PopupVehicleSelect::ItemInUse() const {
+  if (VehicleManager::blockVehicleSelect()) return {};
+  const ItemListReader& vehicles = VehicleManager::itemListReader();
+  const std::string& tried = KerflopManager::instance()->demoVehicle;
+  return vehicles.IsAValidID(tried) ? tried : vehicles.GetActiveID();
 }
 
 void PopupVehicleSelect::onEnable() {

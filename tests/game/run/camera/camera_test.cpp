@@ -70,8 +70,9 @@ TEST_F(RunCamera, ADragPansWithinTheMapsLimitsUntilTheNextReset) {
   RunSeconds(1);
   EXPECT_THAT(View(), IsNear(start + Vec2(450 * 2.0f / kFramesPerSecond, 0), 0.2f));
 
+  // The view stops where its lower edge meets the floor of the limits, which is at 0.
   for (int drag = 0; drag < 5; ++drag) Player().Drag({600, 10}, {600, 710}, 0.5f);
-  EXPECT_EQ(View().y, 0);
+  EXPECT_FLOAT_EQ(View().y, Size());
 
   Prepare("flat", "testcart");
   RunSeconds(1.5f);
@@ -107,6 +108,28 @@ TEST_F(RunCamera, TheWheelZoomsWithinBoundsWhileThePlayerHasControl) {
   QuilloCameraZoom::canControlCamera() = false;
   Player().Wheel(1);
   EXPECT_EQ(Size(), ownSize);
+}
+
+class RunCameraOnAWideScreen : public RunCamera {
+ protected:
+  RunCameraOnAWideScreen() {
+    options.width = 2520;
+    options.height = 1080;
+  }
+};
+
+// Zoomed out in full and dragged to a side, a wide screen shows no more of the walls beyond the limits than 16:9 does.
+TEST_F(RunCameraOnAWideScreen, ZoomsOutNoWiderThanSixteenByNineAndKeepsTheViewWithinTheLimits) {
+  Player().Wheel(-100);
+  const Rect view = Camera::Main()->View();
+  EXPECT_NEAR(view.Size().x, 2 * 20 * 16 / 9.0f, 0.01f);
+  EXPECT_LT(Size(), 20);
+
+  RunSeconds(1.5f);  // The follow camera catches up with the new size first, or it takes the drag back.
+  for (int drag = 0; drag < 8; ++drag) Player().Drag({300, 500}, {2300, 500}, 0.5f);
+  EXPECT_NEAR(Camera::Main()->View().min.x, -190, 0.01f);
+  for (int drag = 0; drag < 8; ++drag) Player().Drag({2300, 500}, {300, 500}, 0.5f);
+  EXPECT_NEAR(Camera::Main()->View().max.x, 190, 0.01f);
 }
 
 TEST_F(RunCameraOnAPhone, APinchZoomsAndDoesNotPan) {
