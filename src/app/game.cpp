@@ -13,6 +13,7 @@
 #include "game/run/progress/game_starter.h"
 #include "game/ui/components.h"
 #include "game/ui/game_screens.h"
+#include "game/ui/home/popup_lucky_spin.h"
 #include "game/ui/rewarded_ad.h"
 
 namespace kerflop {
@@ -39,7 +40,8 @@ GameDefinition DefineGame() {
   return {
       .setUp = SetUp,
       .firstScene = "HomeScene",
-      .startUpHooks = {GameStarter::DistributeStarterInventoryItem, FrameCounter::StartFrameCounter},
+      .startUpHooks = {GameStarter::DistributeStarterInventoryItem, FrameCounter::StartFrameCounter,
+                       PopupLuckySpin::PayOwedPrize},
   };
 }
 
