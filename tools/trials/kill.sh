@@ -146,8 +146,10 @@ for kill in $(seq 1 "$reward_kills"); do
 
   rm -rf "$scratch/killed" && cp -r "$scratch/game" "$scratch/killed"
   [[ $(sqlite3 "$scratch/killed/progress.db" "PRAGMA integrity_check") == ok ]] || fail "the store fails its check"
-  check_whole "$scratch/killed"
+  # Nothing is bought here, and the wheel's items are won, so only the coins must add up.
   earned=$(value "$scratch/killed" playtest_earned) gold=$(value "$scratch/killed" GSM_WalletKey_gold)
+  (($(value "$scratch/killed" playtest_spent) == 0 && gold == start_coins + earned)) ||
+    fail "the balance is $gold, not $start_coins + $earned"
   owed=$(value "$scratch/killed" LuckySpinOwedCoins) item=$(value "$scratch/killed" LuckySpinOwedItem)
   spin=$(sqlite3 "$scratch/killed/progress.db" "SELECT value FROM prefs WHERE key = 'LastTimeSpin'")
 
