@@ -91,6 +91,20 @@ TEST_F(ShippedContent, EveryAuthoredTextHasItsRussianForm) {
   }
 }
 
+// A shadow that cannot be told from its letters only fills the gaps between their parts, such as under the dot of an i.
+TEST_F(ShippedContent, NoTextCastsAShadowOfItsOwnColour) {
+  constexpr float kLeastDifference = 0.1f;
+  for (const Ref<Node>& root : AllTemplates()) {
+    for (const auto& widget : root->GetAllBelow<TextGraphic>(Inactive::Include)) {
+      if (widget->shadow == Vec2(0)) continue;
+      const Color ink = widget->color, shadow = widget->shadowColor;
+      const float difference =
+          std::max({std::abs(ink.r - shadow.r), std::abs(ink.g - shadow.g), std::abs(ink.b - shadow.b)});
+      EXPECT_GT(difference, kLeastDifference) << widget->Path() << ": " << widget->text;
+    }
+  }
+}
+
 TEST_F(ShippedContent, TerrainIsClockwiseWallAndFullyFilled) {
   for (const std::string& ID : IDsOf("Environment.MapList")) {
     const Node& map = *Templates::Load("Environment/Maps/" + ID);

@@ -50,7 +50,12 @@ void KerflopManager::ResetKerflop() {
   MapManager::UpdateMap();
   SpawnVehicle();
   if (const auto blood = BloodGenerator::instance()) blood->DisableAll();
-  if (KitManager::itemListReader().IsAValidID(demoKit)) KitManager::LoadKit(demoKit);
+  // The new rider carries the kit on trial, or else the one that the kit popup marks as chosen, if any.
+  if (KitManager::itemListReader().IsAValidID(demoKit)) {
+    KitManager::LoadKit(demoKit);
+  } else {
+    KitManager::LoadKit();
+  }
 
   kerflopPhase = KerflopPhase::READY;
   if (statistics) {

@@ -74,6 +74,30 @@ TEST_F(Shops, AnItemIsRefusedThenBoughtThenChosen) {
   EXPECT_FALSE(QuilloSaveManager::IsKitUnlock("bomb", 1));
 }
 
+TEST_F(Shops, EveryNewRunCarriesTheKitMarkedAsChosen) {
+  const auto playAgain = [&] { Play("hold bt_start 0.4\nuntil bt_again\nwait 1.1\ntap bt_again\nuntil bt_start 3"); };
+  const auto carries = [] { return KitManager::currentKit() && KitManager::currentKit()->IsKitUsable(); };
+  Earn(kPrice);
+  Tap("bt_kit");
+  Tap("PopupKitSelect/Content/@1");
+  Tap("PopupKitSelect/Content/@1");
+  for (int run = 0; run < 2; ++run) {
+    playAgain();
+    ASSERT_TRUE(carries()) << run;
+    EXPECT_EQ(KitManager::currentKitID(), "bomb");
+    EXPECT_TRUE(Scenes::Find("PopupKitSelect/Content/@1/selected")->IsActiveSelf());
+  }
+  Play("hold bt_start 0.4\nuntil bt_usekit 2");
+
+  Play("until bt_again\nwait 1.1\ntap bt_again\nuntil bt_start 3");
+  Tap("bt_kit");
+  Tap("PopupKitSelect/Content/@0");
+  playAgain();
+  EXPECT_FALSE(carries());
+  Play("hold bt_start 0.4\nwait 0.5");
+  EXPECT_FALSE(Shows("bt_usekit"));
+}
+
 TEST_F(Shops, CoinsSetAsideForInsuranceBuyNothing) {
   Earn(kPrice + 100);
   Tap("bt_insurance");

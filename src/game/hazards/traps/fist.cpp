@@ -24,14 +24,15 @@ void Fist::onTrigger(Collider& other) {
   d = speed;
 }
 
+// Both tests look at the length from before this frame's step, and the step is still taken in the frame that ends the
+// punch: so the glove overshoots a little at both ends, and a limb that comes in while the spring is still short of its
+// rest length only nudges it.
 void Fist::onFrame() {
   if (!hitting) return;
-  if (s > 1) d = -speed;
-  s += d * Time::Delta();
-  if (s < orgS) {
-    s = orgS;
-    hitting = false;
-  }
+  const float was = s;
+  if (was > 1) d = -speed;
+  if (was < orgS) hitting = false;
+  s = was + d * Time::Delta();
   UpdateS();
 }
 

@@ -7,6 +7,13 @@
 #include "platform/scene/fields.h"
 
 namespace kerflop {
+namespace {
+
+/// A damaged store may hold any number at all. The theme paints the stored index taken round its list, so the popup
+/// starts from that place on the list, where its steps and its label cannot run past the ends of the integers.
+int OnTheList(int index, int count) { return count > 0 ? (index % count + count) % count : 0; }
+
+}  // namespace
 
 void ThemePopup::Describe(Fields& fields) {
   UIScreen::Describe(fields);
@@ -55,7 +62,10 @@ void ThemePopup::onEnable() {
   index_colorbg = StoredBackground();
   index_colorground = ThemeManager::GetColor2Index();
   index_element = ThemeManager::GetElementIndex();
-  for (const Row& row : Rows()) Redraw(row);
+  for (const Row& row : Rows()) {
+    row.index = OnTheList(row.index, row.count);
+    Redraw(row);
+  }
 }
 
 void ThemePopup::Step(const Row& row, int by) {

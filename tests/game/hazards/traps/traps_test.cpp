@@ -6,23 +6,36 @@ namespace {
 
 using Traps = HazardTest;
 
-TEST_F(Traps, TheFistPunchesEveryTrunkButNoHead) {
+TEST_F(Traps, TheFistPunchesEveryTrunkButNoHeadAndOnlyFromRest) {
   Node& fist = Place("fist", {50, 50});
+  const auto spring = [&] { return fist.Find("Spring")->LocalScale().y; };
   const auto punches = [&](std::string_view name) {
     Node& limb = Limb(name).GetNode();
     const Vec2 home = fist.Position();
     fist.SetPosition(limb.Position() - Vec2(0, name == "head" ? 0.9f : 3));
     for (const auto& solid : fist.Find("Glove")->GetAll<Collider>()) solid->SetEnabled(false);
     for (const auto& solid : fist.Find("base")->GetAll<Collider>()) solid->SetEnabled(false);
-    const bool stretched = RunUntil([&] { return fist.Find("Spring")->LocalScale().y > 1; }, 0.3f);
+    const bool stretched = RunUntil([&] { return spring() > 1; }, 0.3f);
     fist.SetPosition(home);
     RunSeconds(0.3f);
-    EXPECT_FLOAT_EQ(fist.Find("Spring")->LocalScale().y, 0.3f);
     return stretched;
   };
+  constexpr float kRest = 0.3f, kStep = 3.5f / kFramesPerSecond;
   Push(0);
   EXPECT_FALSE(punches("head"));
+  EXPECT_FLOAT_EQ(spring(), kRest);
+
+  // The frame that ends a punch still takes its step, so the spring comes back a little short.
   EXPECT_TRUE(punches("vertebra_2"));
+  const float ended = spring();
+  EXPECT_LT(ended, kRest);
+  EXPECT_GT(ended, kRest - 2 * kStep);
+
+  // Until it is back at its rest length, a trunk only nudges it out by one frame's step.
+  EXPECT_FALSE(punches("left_thigh"));
+  EXPECT_NEAR(spring(), ended + kStep, 1e-4f);
+  for (int nudges = 0; spring() < kRest && nudges < 2; ++nudges) EXPECT_FALSE(punches("vertebra_2"));
+  EXPECT_GE(spring(), kRest);
   EXPECT_TRUE(punches("vertebra_2"));
 }
 
