@@ -50,10 +50,13 @@ Routine AdCard::CountDown() {
     progressBar->fillAmount = watched / kSecondsToReward;
     co_await NextFrame();
   }
-  status->text = wording.earned;
+  rewardEarned.Emit();
+}
+
+void AdCard::ShowEarned() {
+  status->text = LocalWording().earned;
   progressBar->fillAmount = 1;
   progressBar->color = earnedColor;
-  rewardEarned.Emit();
 }
 
 // Like a network's ad, it knows the device's language and not the game's.

@@ -22,8 +22,11 @@ class AdCard : public Component {
   Signal<> rewardEarned;
   Signal<> closed;
 
-  /// Makes it a rewarded ad.
+  /// Makes it a rewarded ad. `rewardEarned` comes when the time is up.
   void StartCountdown() { StartRoutine(CountDown()); }
+
+  /// Tells the player that the reward is his. For the frame in which it is paid, so that it is never shown unpaid.
+  void ShowEarned();
 
   void Describe(Fields& fields) override;
 

@@ -61,8 +61,11 @@ void LocalAdService::Show(AdFormat format, const std::string& unitId) {
   AdCard& ad = *card->Get<AdCard>();
   ad.tapped.Connect(*this, [this, &events, info] { Post(events.clicked, info.unitId, info); });
   ad.closed.Connect(*this, [this, &events, info] { Post(events.hidden, info.unitId, info); });
-  ad.rewardEarned.Connect(*this, [this, &events, info] {
-    Post(events.rewardReceived, info.unitId, AdReward{"reward", 1}, info);
+  ad.rewardEarned.Connect(*this, [this, &events, info, shown = Ref(ad)] {
+    pending.emplace_back([&events, info, shown] {
+      if (shown) shown->ShowEarned();
+      events.rewardReceived.Emit(info.unitId, AdReward{"reward", 1}, info);
+    });
   });
   if (format == AdFormat::Rewarded) ad.StartCountdown();
 

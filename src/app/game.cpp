@@ -18,6 +18,7 @@
 #include "game/run/progress/game_starter.h"
 #include "game/ui/components.h"
 #include "game/ui/game_screens.h"
+#include "game/ui/home/popup_lucky_spin.h"
 #include "game/ui/rewarded_ad.h"
 
 namespace kerflop {
@@ -48,7 +49,8 @@ GameDefinition DefineGame(const GameOptions& options) {
   return {
       .setUp = [ads = options.ads] { SetUp(ads); },
       .firstScene = "HomeScene",
-      .startUpHooks = {GameStarter::DistributeStarterInventoryItem, FrameCounter::StartFrameCounter},
+      .startUpHooks = {GameStarter::DistributeStarterInventoryItem, FrameCounter::StartFrameCounter,
+                       PopupLuckySpin::PayOwedPrize},
   };
 }
 

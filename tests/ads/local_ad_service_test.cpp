@@ -112,6 +112,15 @@ TEST_F(LocalAds, ARewardedAdPaysOnceAfterTwoRealSeconds) {
   EXPECT_FALSE(Scenes::Find("AdCard"));
 }
 
+// A game that ends in between would otherwise have told the player of a reward that it never paid.
+TEST_F(LocalAds, TheCardSaysThatTheRewardIsEarnedInTheFrameThatPaysIt) {
+  LoadAndShow(AdFormat::Rewarded);
+  const Ref<Text> status = Scenes::Find("AdCard/txt_status")->Get<Text>();
+  RunSeconds(1.9f);
+  ASSERT_TRUE(RunUntil([&] { return !status->text.starts_with("Reward in"); }, 1));
+  EXPECT_THAT(heard, ElementsAre("ad reward"));
+}
+
 TEST_F(LocalAds, NothingIsPaidForClosingEarlyOrForOtherFormats) {
   for (const auto& [format, seconds] : {std::pair(AdFormat::Rewarded, 1.8f), std::pair(AdFormat::Interstitial, 3.0f)}) {
     LoadAndShow(format);

@@ -1,9 +1,9 @@
-# A few kills of the game while it buys and earns leave a store that opens, with every purchase whole; and the check
-# does see a purchase that is half made.
+# A few kills of the game while it buys and earns leave a store that opens, with every purchase whole, and a few just
+# after it shows a reward keep that reward; and the check does see a purchase that is half made.
 source "$(dirname "$0")/common.sh"
 trial=$(dirname "$0")/../../tools/trials/kill.sh
 
-"$trial" --build . --kills 4 >"$scratch/trial.log" 2>&1 || fail "$(cat "$scratch/trial.log")"
+"$trial" --build . --kills 4 --reward-kills 3 >"$scratch/trial.log" 2>&1 || fail "$(cat "$scratch/trial.log")"
 
 mkdir "$scratch/half"
 sqlite3 "$scratch/half/progress.db" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);

@@ -23,3 +23,15 @@ for note in C4 E5 G5 C6; do
   hit 0.36 -6 1 square "$note" vol 0.4 lowpass 2200 tremolo 6 25
 done
 save Audios/complete -5 reverb 30
+
+# The wheel's peg flicking past a segment line: short, so that fast ticks stay apart.
+hit 0 0 0.025 square 2300:1500 vol 0.4 lowpass 4200
+hit 0 -8 0.01 whitenoise vol 0.3 bandpass 5000 2q
+save Audios/wheel_tick -14
+
+# A prize: three quick bells, rising.
+for note in 0:E6 0.09:G6 0.18:C7; do
+  hit "${note%:*}" -2 0.5 sine "${note#*:}"
+  hit "${note%:*}" -14 0.3 triangle "${note#*:}"
+done
+save Audios/wheel_prize -9 reverb 20

@@ -4,16 +4,20 @@
 # every purchase is whole. The books that the play script keeps make that last check possible: every coin that left the
 # wallet paid for an item that is owned, and the balance is the starting one plus what was earned, less what was spent.
 #
-#   tools/trials/kill.sh [--build DIR] [--kills N] [--seed N]
+# Then it kills the game just after each reward that it shows, and while the lucky wheel turns or shows its prize, and
+# checks that every reward on screen before the kill is kept: paid, or owed and paid once at the next launch.
+#
+#   tools/trials/kill.sh [--build DIR] [--kills N] [--reward-kills N] [--seed N]
 #   tools/trials/kill.sh [--build DIR] --check DATA      checks the books of one store
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$root/build/check kills=200 seed=1
+build=$root/build/check kills=200 reward_kills=200 seed=1
 while (($#)); do
   case $1 in
     --build) build=$(realpath "$2") ;;
     --kills) kills=$2 ;;
+    --reward-kills) reward_kills=$2 ;;
     --seed) seed=$2 ;;
     --check) check=$(realpath "$2") ;;
     *) echo "unknown option $1" >&2 && exit 2 ;;
@@ -28,6 +32,7 @@ trap 'rm -rf "$scratch"' EXIT
 RANDOM=$seed
 
 readonly start_coins=100000 utc=1767000000 script=$root/tools/trials/buy_and_earn.play
+readonly rewards_script=$root/tools/trials/rewards.play
 catalogues=$build/content/Configs
 
 fail() {
@@ -112,3 +117,80 @@ for kill in $(seq 1 "$kills"); do
   [[ -z $lost ]] || fail "the game lost progress when it started on the store: $lost"
 done
 echo "$kills kills, $((kills - finished)) of them during play: every store opened, and every purchase was whole"
+
+# The lines that the rewards script prints, by number: the wheel starts to turn (1), shows its prize (2) and pays it on
+# "OK" (3); the doubled gift is earned (4); the run's gift is offered (5) and earned (6); the result's gift is offered
+# (7) and earned (8). A kill comes a random moment after one of the lines that begin a window.
+windows=(1 2 4 6 8)
+owned_beyond_starters() {
+  sqlite3 "$1/progress.db" "SELECT count(*) FROM prefs WHERE value = 'true' AND (
+    key LIKE 'GSM_InventoryKey_WF_Skin_%' AND key != 'GSM_InventoryKey_WF_Skin_default' OR
+    key LIKE 'GSM_InventoryKey_WF_Map_%' AND key NOT IN ('GSM_InventoryKey_WF_Map_map001',
+      'GSM_InventoryKey_WF_Map_map002', 'GSM_InventoryKey_WF_Map_map003', 'GSM_InventoryKey_WF_Map_map004'))"
+}
+line() { sed -n "${1}p" "$scratch/run.log" | awk '{ print $NF }'; }
+seen() { (($(wc -l <"$scratch/run.log") >= $1)); }
+
+declare -A landed=()
+for kill in $(seq 1 "$reward_kills"); do
+  fresh_store "$scratch/game"
+  "$build/kerflop-playtest" --data "$scratch/game" --seed "$((seed + kill))" --utc "$utc" "$rewards_script" \
+    >"$scratch/run.log" 2>&1 &
+  game=$!
+  after=${windows[RANDOM % ${#windows[@]}]}
+  while kill -0 "$game" 2>/dev/null && (($(wc -l <"$scratch/run.log") < after)); do sleep 0.002; done
+  sleep "$(printf '0.%03d' $((RANDOM % 150)))"
+  kill -KILL "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  grep -q "^kerflop" "$scratch/run.log" && fail "the script failed: $(grep '^kerflop' "$scratch/run.log")"
+
+  rm -rf "$scratch/killed" && cp -r "$scratch/game" "$scratch/killed"
+  [[ $(sqlite3 "$scratch/killed/progress.db" "PRAGMA integrity_check") == ok ]] || fail "the store fails its check"
+  # Nothing is bought here, and the wheel's items are won, so only the coins must add up.
+  earned=$(value "$scratch/killed" playtest_earned) gold=$(value "$scratch/killed" GSM_WalletKey_gold)
+  (($(value "$scratch/killed" playtest_spent) == 0 && gold == start_coins + earned)) ||
+    fail "the balance is $gold, not $start_coins + $earned"
+  owed=$(value "$scratch/killed" LuckySpinOwedCoins) item=$(value "$scratch/killed" LuckySpinOwedItem)
+  spin=$(sqlite3 "$scratch/killed/progress.db" "SELECT value FROM prefs WHERE key = 'LastTimeSpin'")
+
+  # The coins of every reward that was on screen, and the wheel's other prizes.
+  shown=0 prize=
+  if seen 2; then
+    prize=$(sed -n 2p "$scratch/run.log" | cut -d' ' -f5-)
+    [[ $prize =~ ^\+[0-9]+$ && $prize != +1 ]] && shown=$((shown + ${prize#+}))
+  fi
+  seen 4 && shown=$((shown + 400))
+  seen 6 && shown=$((shown + $(line 5)))
+  seen 8 && shown=$((shown + $(line 7)))
+  ((earned + owed >= shown)) || fail "$shown coins were shown, but only $earned were paid and $owed are owed"
+  if seen 1 && ! seen 2; then
+    [[ $owed != 0 || -n $item && $item != 0 || $spin == 0 || $(owned_beyond_starters "$scratch/killed") == 1 ]] ||
+      fail "the wheel was turning, but the store holds no prize for it"
+  fi
+
+  "$build/kerflop-playtest" --data "$scratch/game" --utc "$utc" - <<<"until UIHome/bt_play 10" >"$scratch/start.log" 2>&1 ||
+    fail "the game does not start on the store: $(tail -1 "$scratch/start.log")"
+  ! grep -q damaged "$scratch/start.log" || fail "the game calls the store damaged: $(grep damaged "$scratch/start.log")"
+  ((owed == 0)) || [[ $owed == 300 || $owed == 500 || $owed == 800 || $owed == 1500 || $owed == 2000 ]] ||
+    fail "the wheel owes $owed coins, which no segment pays"
+  (($(value "$scratch/game" GSM_WalletKey_gold) == gold + owed)) ||
+    fail "the launch turned $gold coins and $owed owed into $(value "$scratch/game" GSM_WalletKey_gold)"
+  [[ $(value "$scratch/game" LuckySpinOwedCoins) == 0 && $(value "$scratch/game" LuckySpinOwedItem) =~ ^0?$ ]] ||
+    fail "the launch left the wheel's prize owed"
+  case $prize in
+    "+1 "*) (($(owned_beyond_starters "$scratch/game") == 1)) || fail "the wheel's $prize was lost" ;;
+    +1) [[ $(value "$scratch/game" LastTimeSpin) == 0 ]] || fail "the wheel's free spin was lost" ;;
+  esac
+
+  case $(wc -l <"$scratch/run.log") in
+    1) where="while the wheel turned" ;;
+    2) where="while the wheel showed its prize" ;;
+    3) where="after the wheel paid" ;;
+    4 | 5) where="after the doubled gift was earned" ;;
+    6 | 7) where="after the run's gift was earned" ;;
+    *) where="after the result's gift was earned" ;;
+  esac
+  landed[$where]=$((${landed[$where]:-0} + 1))
+done
+for where in "${!landed[@]}"; do echo "${landed[$where]} kills $where"; done
+echo "$reward_kills kills around the rewards: every reward that was shown was kept"

@@ -47,7 +47,7 @@ TEST_F(Home, TheGiftPaysOnceAndItsWaitRunsOnWhileTheGameIsClosed) {
   EXPECT_FALSE(Shows("PopupOnlineReward") || Shows("giftReadyImage"));
 
   options.utc = Preferences::GetInt("lastTimeGetGift");
-  for (const auto& [away, left] : {std::pair{180, "04:00"}, {-600, "14:00"}, {831, "00:09"}}) {
+  for (const auto& [away, left] : {std::pair{180, "04:00"}, {-600, "07:00"}, {831, "00:09"}}) {
     ComeBackAfter(away);
     EXPECT_EQ(Player().TextOf("timeText"), left);
   }

@@ -13,6 +13,8 @@ struct SoundNames {
   static std::string helicopter() { return "helicopter"; }
   static std::string saw_rotating() { return "saw_rotating"; }
   static std::string buyInsurance() { return "buyinsurance"; }
+  static std::string wheelTick() { return "wheel_tick"; }
+  static std::string wheelPrize() { return "wheel_prize"; }
 
   static std::string explosion();
   static std::string vehicle_part_break();

@@ -29,7 +29,7 @@ class GiftButtonHome : public Component {
   Ref<Node> giftReadyImage;
   Ref<Text> timeText;
   bool canGetGift = false;
-  int remainCountDown = 0;  ///< Seconds until the gift is ready; more than the whole wait if the clock was set back.
+  int remainCountDown = 0;  ///< Seconds until the gift is ready, never more than the whole wait.
 };
 
 }  // namespace kerflop

@@ -1,16 +1,19 @@
 #include "game/ui/home/popup_lucky_spin.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/economy/inventory_manager.h"
 #include "game/character/skin_manager.h"
 #include "game/environment/map_manager.h"
+#include "game/run/audio/audio_manager.h"
 #include "game/ui/home/ui_home.h"
 #include "game/ui/rewarded_ad.h"
 #include "game/ui/text/language_text.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
 #include "platform/scene/fields.h"
+#include "platform/services/preferences.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -23,8 +26,7 @@ constexpr Phrase kFreeIn{"Free in: ", "Бесплатно в : "};
 constexpr Phrase k1skin{"+1 skin", "+1 кожа"};
 constexpr Phrase k1map{"+1 map", "+1 карта"};
 
-constexpr int kRespinSegment = 2;
-constexpr std::array kSegmentCoins{0, 1500, 0, 2000, 300, 500, 0, 800};
+constexpr int kRespinSegment = SegmentOf(WheelPrize::FreeSpin);
 
 constexpr float kFullTurn = 360;
 constexpr float kEdgeMargin = 3;  // Degrees, so that the pointer never stops on a line.
@@ -39,21 +41,39 @@ std::vector<int> NotOwned(const ItemListReader& catalogue) {
   return indexes;
 }
 
-void GrantOneOf(std::vector<int>& indexes, const ItemListReader& catalogue) {
+/// Takes one of `indexes` at random, and gives its inventory key.
+std::string DrawOneOf(std::vector<int>& indexes, const ItemListReader& catalogue) {
   const auto won = indexes.begin() + Random::Range(0, static_cast<int>(indexes.size()));
-  InventoryManager::EarnInventoryKey(catalogue.GetInvKey(catalogue.GetIDList()[*won]));
+  std::string key = catalogue.GetInvKey(catalogue.GetIDList().at(*won));
   indexes.erase(won);
+  return key;
+}
+
+bool IsItemOf(const ItemListReader& catalogue, std::string_view key) {
+  return std::ranges::any_of(catalogue.GetIDList(),
+                             [&](const std::string& ID) { return catalogue.GetInvKey(ID) == key; });
 }
 
 }  // namespace
 
 std::int64_t PopupLuckySpin::GetCurrenTime() { return Time::UtcSeconds(); }
 
+// Only what a spin can win is paid, whatever else the store may hold.
+void PopupLuckySpin::PayOwedPrize() {
+  if (const int coins = Preferences::GetInt(kOwedCoinsKey); IsWheelCoinPrize(coins)) {
+    WalletManager::EarnToWallet(WalletManager::kGold, coins);
+  }
+  const std::string item = Preferences::GetString(kOwedItemKey);
+  if (IsItemOf(SkinManager::itemListReader(), item) || IsItemOf(MapManager::itemListReader(), item)) {
+    InventoryManager::EarnInventoryKey(item);
+  }
+  if (Preferences::HasKey(kOwedCoinsKey)) Preferences::SetInt(kOwedCoinsKey, 0);
+  if (Preferences::HasKey(kOwedItemKey)) Preferences::SetString(kOwedItemKey, "");
+}
+
 void PopupLuckySpin::Describe(Fields& fields) {
   BaseUI::Describe(fields);
   fields.Add("maxPart", maxPart);
-  fields.Add("skinBoxIndex", skinBoxIndex);
-  fields.Add("mapBoxIndex", mapBoxIndex);
   fields.Add("maxCircleSpin", maxCircleSpin);
   fields.Add("durationSpin", durationSpin);
   fields.Add("curveSpin", curveSpin);
@@ -78,6 +98,29 @@ void PopupLuckySpin::onCreate() {
   str_FreeIn = kFreeIn.Get();
   str_1skin = k1skin.Get();
   str_1map = k1map.Get();
+
+  for (const WheelSegment& paid : kWheelSegments) {
+    switch (paid.prize) {
+      case WheelPrize::Skin: segments.push_back({paid, str_1skin, newSkinSprite}); break;
+      case WheelPrize::Map: segments.push_back({paid, str_1map, newMapSprite}); break;
+      case WheelPrize::FreeSpin: segments.push_back({paid, "+1", respinSprite}); break;
+      case WheelPrize::Coins: segments.push_back({paid, "+" + std::to_string(paid.coins), coinSprite}); break;
+    }
+  }
+  PaintDisc();
+}
+
+// The disc is written from the same table as the prizes, so that it cannot promise what a segment does not pay. The
+// scene places its segments; each has an "icon" and a "label".
+void PopupLuckySpin::PaintDisc() {
+  for (int i = 0; i < std::min(wheel->ChildCount(), static_cast<int>(segments.size())); ++i) {
+    Node& shown = wheel->Child(i);
+    const Segment& segment = segments[i];
+    if (const auto icon = FindChild<Image>(shown, "icon")) icon->sprite = segment.picture;
+    if (const auto label = FindChild<Text>(shown, "label")) {
+      label->text = segment.paid.prize == WheelPrize::Coins ? std::to_string(segment.paid.coins) : "+1";
+    }
+  }
 }
 
 void PopupLuckySpin::GetUIComponents() {
@@ -109,28 +152,48 @@ void PopupLuckySpin::onEnable() {
   prizePopup->SetActive(false);
   wheel->SetLocalRotation(0);
   if (kWait.Remaining() == 0) return ShowFreeSpin();
-  StartCountdown();
+  StartCountdown(kWait.Remaining());
   ShowSpinLabel(false);
 }
 
 void PopupLuckySpin::StartSpin() {
   PayCoins();
-  kWait.Restart();
-  StartCountdown();
-
+  // Read now, since the items that a player owns change after the wheel is made: the starter items come later.
+  mapNotUnlock = NotOwned(MapManager::itemListReader());
+  skinNotUnlock = NotOwned(SkinManager::itemListReader());
   std::vector<int> spent;
   if (mapNotUnlock.empty()) spent.push_back(mapBoxIndex);
   if (skinNotUnlock.empty()) spent.push_back(skinBoxIndex);
   probabilityReward = WithoutSegments(probabilityFixedReward, spent, maxPart);
+  indexReward = SegmentFor(probabilityReward, Random::Range(0.f, kAllOdds));
+  OwePrize();
+  StartCountdown(spinCountdown);
 
   AllowButtons(false);
   Tweens::Kill(wheel);
   wheel->SetLocalRotation(0);
-  indexReward = SegmentFor(probabilityReward, Random::Range(0.f, kAllOdds));
   const float angle = DrawStopAngle() - kFullTurn * static_cast<float>(maxCircleSpin);
   Tweens::RotateLocal(*wheel, angle, durationSpin, Turn::Full).Eased(curveSpin).InRealTime().OnComplete(*this, [this] {
     FinishSpin();
   });
+  ticking = StartRoutine(TickPastSegments());
+}
+
+// The spin's time and its prize go into the same save: a game that ends while the wheel turns, or while the prize is
+// on show, finds the prize at its next launch, and never a spent spin without it.
+void PopupLuckySpin::OwePrize() {
+  owedItem.clear();
+  const bool freeSpin = indexReward == kRespinSegment;
+  freeSpin ? kWait.End() : kWait.Restart();
+  if (indexReward < 0 || freeSpin) return;
+  if (indexReward == skinBoxIndex) {
+    owedItem = DrawOneOf(skinNotUnlock, SkinManager::itemListReader());
+  } else if (indexReward == mapBoxIndex) {
+    owedItem = DrawOneOf(mapNotUnlock, MapManager::itemListReader());
+  } else {
+    Preferences::SetInt(kOwedCoinsKey, segments.at(indexReward).paid.coins);
+  }
+  if (!owedItem.empty()) Preferences::SetString(kOwedItemKey, owedItem);
 }
 
 float PopupLuckySpin::DrawStopAngle() const {
@@ -140,7 +203,20 @@ float PopupLuckySpin::DrawStopAngle() const {
   return Random::Range(start + kEdgeMargin, end - kEdgeMargin) - static_cast<float>(won ? 0 : arc);
 }
 
+// A tick each time a line between two segments passes the pointer.
+Routine PopupLuckySpin::TickPastSegments() {
+  const float arc = kFullTurn / static_cast<float>(maxPart);
+  const auto lineBehind = [&] { return std::floor((wheel->LocalRotation() + arc / 2) / arc); };
+  for (float last = lineBehind();; co_await NextFrame()) {
+    if (const float line = lineBehind(); line != last) {
+      AudioManager::PlaySource(SoundNames::wheelTick(), GetNode(), true);
+      last = line;
+    }
+  }
+}
+
 void PopupLuckySpin::FinishSpin() {
+  ticking.Stop();
   AllowButtons(true);
   GetWheelReward();
   ShowSpinLabel(indexReward == kRespinSegment);
@@ -148,45 +224,42 @@ void PopupLuckySpin::FinishSpin() {
 
 void PopupLuckySpin::GetWheelReward() {
   if (indexReward < 0) return;
-  if (indexReward == skinBoxIndex) {
-    GrantOneOf(skinNotUnlock, SkinManager::itemListReader());
-    return ShowPrize(newSkinSprite, str_1skin);
-  }
-  if (indexReward == mapBoxIndex) {
-    GrantOneOf(mapNotUnlock, MapManager::itemListReader());
-    return ShowPrize(newMapSprite, str_1map);
+  const Segment& segment = segments.at(indexReward);
+  AudioManager::PlaySource(SoundNames::wheelPrize(), GetNode());
+  if (!owedItem.empty()) {
+    InventoryManager::EarnInventoryKey(std::exchange(owedItem, {}));
+    Preferences::SetString(kOwedItemKey, "");
   }
   if (indexReward == kRespinSegment) {
-    kWait.End();
     countdown.Stop();
     ShowFreeSpin();
-    return ShowPrize(respinSprite, "+1");
   }
-  coinAfterCloseReward = kSegmentCoins.at(indexReward);
-  ShowPrize(coinSprite, "+" + std::to_string(coinAfterCloseReward));
+  coinAfterCloseReward = segment.paid.coins;
+  ShowPrize(segment);
 }
 
-void PopupLuckySpin::ShowPrize(const Asset<Sprite>& picture, std::string_view text) {
+void PopupLuckySpin::ShowPrize(const Segment& segment) {
   const Ref<Node> layout = Widget("reward_align_verticle");
   prizePopup->SetActive(true);
   Widget("reward_align_horizontal")->SetActive(false);
   layout->SetActive(true);
-  FindChild<Image>(*layout, "img_reward")->sprite = picture;
-  FindChild<Text>(*layout, "txt_reward")->text = text;
+  FindChild<Image>(*layout, "img_reward")->sprite = segment.picture;
+  FindChild<Text>(*layout, "txt_reward")->text = segment.text;
 }
 
 // The coins wait for the player's "OK", but whatever else ends that wait pays them too.
 void PopupLuckySpin::PayCoins() {
   if (coinAfterCloseReward == 0) return;
   WalletManager::EarnToWallet(WalletManager::kGold, std::exchange(coinAfterCloseReward, 0));
+  Preferences::SetInt(kOwedCoinsKey, 0);
   if (txt_goldbar) txt_goldbar->MessageArrives();
 }
 
-void PopupLuckySpin::StartCountdown() {
+void PopupLuckySpin::StartCountdown(std::int64_t seconds) {
   countdown.Stop();
   const CountdownStyle style{.prefix = str_FreeIn, .lingersOnZero = true};
   countdown = StartRoutine(CountdownText(
-      txt_next_free_remain, kWait.Remaining(), [this] { ShowFreeSpin(); }, style));
+      txt_next_free_remain, seconds, [this] { ShowFreeSpin(); }, style));
 }
 
 void PopupLuckySpin::ShowFreeSpin() {

@@ -20,11 +20,19 @@ class PopupLuckySpin : public BaseUI<PopupLuckySpin> {
   static constexpr int spinCountdown = 600;
   static constexpr StoredWait kWait{"LastTimeSpin", spinCountdown};
 
+  /// What a spin has won and the player has not been given yet. It is stored with the spin's time, so that a game that
+  /// ends before the wheel stops, or before "OK", still pays it.
+  static constexpr std::string_view kOwedCoinsKey = "LuckySpinOwedCoins";
+  static constexpr std::string_view kOwedItemKey = "LuckySpinOwedItem";
+
   static std::int64_t GetCurrenTime();
+
+  /// Pays what an earlier launch's spin still owed. Run once a launch, at start-up.
+  static void PayOwedPrize();
 
   void Describe(Fields& fields) override;
 
-  WheelOdds probabilityFixedReward{1, 5, 10, 4, 35, 25, 5, 15};
+  WheelOdds probabilityFixedReward = OddsOf(kWheelSegments);
   WheelOdds probabilityReward = probabilityFixedReward;  ///< Of the current spin.
 
  private:
@@ -40,21 +48,32 @@ class PopupLuckySpin : public BaseUI<PopupLuckySpin> {
   void GetUIComponents() override;
   void SetUIEvents() override;
 
+  /// A segment as it shows: the prize with its text and picture.
+  struct Segment {
+    WheelSegment paid;
+    std::string text;
+    Asset<Sprite> picture;
+  };
+
+  void PaintDisc();
   void StartSpin();
+  void OwePrize();
   float DrawStopAngle() const;
+  Routine TickPastSegments();
   void FinishSpin();
   void GetWheelReward();
-  void ShowPrize(const Asset<Sprite>& picture, std::string_view text);
+  void ShowPrize(const Segment& segment);
   void PayCoins();
 
-  void StartCountdown();
+  void StartCountdown(std::int64_t seconds);
   void ShowFreeSpin();
   void ShowSpinLabel(bool free);
   void AllowButtons(bool allowed);
 
+  static constexpr int skinBoxIndex = SegmentOf(WheelPrize::Skin);
+  static constexpr int mapBoxIndex = SegmentOf(WheelPrize::Map);
+
   int maxPart = std::tuple_size_v<WheelOdds>;
-  int skinBoxIndex = 0;
-  int mapBoxIndex = 6;
   int maxCircleSpin = 6;
   float durationSpin = 1;
   Curve curveSpin;
@@ -63,11 +82,13 @@ class PopupLuckySpin : public BaseUI<PopupLuckySpin> {
   Asset<Sprite> newSkinSprite;
   Asset<Sprite> newMapSprite;
 
+  std::vector<Segment> segments;
   std::vector<AngleRange> angleRewards;
   std::vector<int> mapNotUnlock;
   std::vector<int> skinNotUnlock;
   int indexReward = -1;
   int coinAfterCloseReward = 0;
+  std::string owedItem;  ///< The inventory key of the skin or map that the turning wheel will grant.
 
   // In the language of the wheel's creation.
   std::string str_FreeNow;
@@ -75,6 +96,7 @@ class PopupLuckySpin : public BaseUI<PopupLuckySpin> {
   std::string str_1skin;
   std::string str_1map;
   RoutineHandle countdown;
+  RoutineHandle ticking;
 
   Ref<Node> wheel;
   Ref<Node> prizePopup;
