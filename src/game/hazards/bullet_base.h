@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/environment/pools/pool_manager.h"
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 
 namespace kerflop {
 

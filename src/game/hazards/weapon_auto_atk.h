@@ -4,7 +4,7 @@
 
 #include "game/environment/pools/pool_manager.h"
 #include "game/environment/prop_base.h"
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 
 namespace kerflop {
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/physics/body_proxy.h"
-#include "platform/physics/boundary.h"
+#include "platform/physics/box2d_bridge.h"
 #include "platform/physics/rigid_body.h"
 
 namespace kerflop {

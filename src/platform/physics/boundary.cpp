@@ -1,4 +1,4 @@
-#include "platform/physics/boundary.h"
+#include "platform/physics/box2d_bridge.h"
 
 namespace kerflop {
 

@@ -1,6 +1,6 @@
 #include "platform/physics/capsule_collider.h"
 
-#include "platform/physics/boundary.h"
+#include "platform/physics/box2d_bridge.h"
 #include "platform/scene/fields.h"
 
 namespace kerflop {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/physics/boundary.h"
+#include "platform/physics/box2d_bridge.h"
 #include "platform/physics/collider.h"
 
 namespace kerflop {

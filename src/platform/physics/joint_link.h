@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/boundary.h"
+#include "platform/physics/box2d_bridge.h"
 
 namespace kerflop {
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/launch.h"
 #include "platform/physics/body_proxy.h"
-#include "platform/physics/boundary.h"
+#include "platform/physics/box2d_bridge.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/scene/layers.h"
 

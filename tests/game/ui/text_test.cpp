@@ -30,7 +30,7 @@ TEST_F(ScreenTextTest, ThePopupsChoiceReachesTheReloadedScene) {
   WriteContent("Scenes/HomeScene.yaml", R"(
 children:
   - {name: LanguageSettler, LanguageSettler: {}}
-  - extends: UI/Kit/Canvas
+  - extends: UI/Widgets/Canvas
     children: [{extends: UI/Screens/LanguagePopup, PopupChangeLanguage: {deactivateOnStart: false}}]
 )");
   game.firstScene = "HomeScene";

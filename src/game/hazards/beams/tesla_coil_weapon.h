@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/environment/prop_base.h"
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "platform/render/effects/particle_effect.h"
 
 namespace kerflop {

@@ -1,7 +1,7 @@
 #include "game/hazards/creatures/boxy_boo.h"
 
 #include "framework/core/transform_utility.h"
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "platform/physics/grip_joint.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/fields.h"

@@ -1,6 +1,6 @@
 #include "game/hazards/creatures/boxy_monster.h"
 
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "platform/physics/contact.h"
 #include "platform/scene/fields.h"
 

@@ -1,7 +1,7 @@
 #include "game/hazards/creatures/robot_boom.h"
 
 #include "framework/core/transform_utility.h"
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "game/run/game_config.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/physics.h"

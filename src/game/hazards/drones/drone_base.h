@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/environment/prop_base.h"
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "platform/physics/rigid_body.h"
 
 namespace kerflop {

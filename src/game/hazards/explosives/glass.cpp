@@ -1,7 +1,7 @@
 #include "game/hazards/explosives/glass.h"
 
 #include "framework/core/transform_utility.h"
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact.h"

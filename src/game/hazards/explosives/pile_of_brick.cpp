@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "platform/physics/contact.h"
 
 namespace kerflop {

@@ -1,6 +1,6 @@
 #include "game/hazards/explosives/quillo_tnt.h"
 
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "game/run/audio/audio_manager.h"
 #include "game/run/audio/sound_names.h"
 #include "game/run/game_config.h"

@@ -1,6 +1,6 @@
 #include "game/hazards/explosives/shards_glass.h"
 
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "platform/core/random.h"
 #include "platform/physics/rigid_body.h"
 

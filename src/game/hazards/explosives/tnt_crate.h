@@ -2,7 +2,7 @@
 
 #include "framework/core/transform_utility.h"
 #include "framework/scheduling/twatcher.h"
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "game/run/audio/audio_manager.h"
 #include "game/run/audio/sound_names.h"
 #include "game/run/game_config.h"

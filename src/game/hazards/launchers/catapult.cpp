@@ -2,7 +2,7 @@
 
 #include "framework/core/transform_utility.h"
 #include "game/environment/pools/pool_manager.h"
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "game/hazards/launchers/catapult_bullet.h"
 #include "platform/scene/fields.h"
 #include "platform/tween/tweens.h"

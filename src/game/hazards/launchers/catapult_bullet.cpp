@@ -1,7 +1,7 @@
 #include "game/hazards/launchers/catapult_bullet.h"
 
 #include "game/environment/pools/pool_manager.h"
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/fields.h"

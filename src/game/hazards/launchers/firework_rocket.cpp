@@ -1,7 +1,7 @@
 #include "game/hazards/launchers/firework_rocket.h"
 
 #include "framework/core/transform_utility.h"
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "game/run/audio/audio_manager.h"
 #include "platform/core/random.h"
 #include "platform/physics/contact.h"

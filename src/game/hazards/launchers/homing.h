@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "platform/physics/rigid_body.h"
 
 namespace kerflop {

@@ -2,7 +2,7 @@
 
 #include "framework/core/transform_utility.h"
 #include "framework/scheduling/lwatcher.h"
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "game/hazards/launchers/homing.h"
 #include "game/run/audio/audio_manager.h"
 #include "platform/physics/collider.h"

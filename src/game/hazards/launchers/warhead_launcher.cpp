@@ -1,7 +1,7 @@
 #include "game/hazards/launchers/warhead_launcher.h"
 
 #include "framework/core/transform_utility.h"
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 #include "platform/core/random.h"
 #include "platform/scene/fields.h"
 

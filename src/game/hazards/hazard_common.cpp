@@ -1,4 +1,4 @@
-#include "game/hazards/hazard_kit.h"
+#include "game/hazards/hazard_common.h"
 
 #include "framework/core/supporter.h"
 #include "framework/settings/audio_setting.h"
