@@ -10,7 +10,7 @@ class StarterMaps : public RunTest, public testing::WithParamInterface<const cha
     const TrialRun trial{.map = GetParam(), .strength = strength, .patience = 40};
     Relaunch();
     PrepareTrial(*application, trial);
-    const TrialResult result = PlayTrial(*application, trial);
+    TrialResult result = PlayTrial(*application, trial);
     EXPECT_TRUE(result.ended);
     EXPECT_FALSE(result.startedInTheGround);
     EXPECT_FALSE(result.leftTheMap);
