@@ -172,6 +172,24 @@ TEST_F(Drawing, TintsAFlatBackdropLikeAnyOtherSprite) {
   EXPECT_THAT(ColorsAt({{0, 0}, {-9.99, -4.99}}), ElementsAre(kRed, Color32{102, 255, 102, 255}));
 }
 
+TEST_F(Drawing, ClearsTheWindowForAFlatOpaqueBackdropOverItInsteadOfShadingIt) {
+  Graphics::CountShadedPixels();
+  SpriteRenderer& backdrop = Show(Sprite::Create(Filled(1, kGreen), {0.5, 0.5}, 1), {0, 0}, 100);
+  ShowSquare(kRed);  // 1 by 1 unit: 20 by 20 pixels.
+  constexpr double kSquareShare = 20.0 * 20 / (400 * 200);
+  EXPECT_THAT(ColorsAt({{0, 0}, {-9.99, -4.99}, {9.99, 4.99}}), ElementsAre(kRed, kGreen, kGreen));
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), kSquareShare, 0.001);
+
+  // What does not hide the whole window is drawn as before.
+  backdrop.color.a = 0.6f;
+  EXPECT_EQ(ColorAt({-9.99, -4.99}), (Color32{102, 255, 102, 255}));
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1 + kSquareShare, 0.001);
+  backdrop.color.a = 1;
+  backdrop.GetNode().SetPosition({50, 0});  // Its left edge now runs down the middle.
+  EXPECT_THAT(ColorsAt({{-9.99, 0}, {9.99, 0}}), ElementsAre(kSky, kGreen));
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), 0.5 + kSquareShare, 0.001);
+}
+
 TEST_F(Drawing, StaysRightWhenThePicturesOverflowTheAtlasInMidFrame) {
   constexpr int kSide = 900;
   float x = -8;
@@ -203,7 +221,7 @@ TEST_F(Drawing, KeepsTheAtlasAtItsSizeWhenTheNextScreenBringsOtherPictures) {
 
 TEST_F(Drawing, CountsThePixelsShadedLeavingOutClearMarginsAndWhatIsClipped) {
   Graphics::CountShadedPixels();
-  Show(Sprite::Create(Filled(4, kRed), {0.5, 0.5}, 1), {0, 0}, 20);  // Covers the whole screen.
+  Show(Sprite::Create(Filled(4, kRed), {0.5, 0.5}, 1), {0, 0}, 20);  // Covers the whole screen: a clear, not shaded.
   Bitmap ring(8, 8);                                                 // Clear but for its middle quarter.
   for (int y = 2; y < 6; ++y) {
     for (int x = 2; x < 6; ++x) ring.At(x, y) = kBlue;
@@ -213,14 +231,14 @@ TEST_F(Drawing, CountsThePixelsShadedLeavingOutClearMarginsAndWhatIsClipped) {
   EXPECT_EQ(ColorAt({-4.5, 0}), kRed);
   // Only the middle 6 of its 8 pixels each way are drawn: those that show and one of room round them.
   const double ringShare = 150.0 * 150.0 / (400 * 200);
-  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1 + ringShare, 0.01);
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), ringShare, 0.01);
 
   Node::Create("clipped").Add<Overlay>().paint = [](Painter& painter) {
     painter.PushClip({{0, 0}, {40, 20}});
     painter.DrawSprite(*Sprite::Load("square"), {}, {{0, 0}, Screen::Size()}, ToColor(kGreen));
   };
   Graphics::Capture();
-  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1 + ringShare + 40.0 * 20 / (400 * 200), 0.002);
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), ringShare + 40.0 * 20 / (400 * 200), 0.002);
 }
 
 TEST_F(Drawing, DrawsNothingThatAScreenWhollyCoveredByAnOpaqueFillWouldHide) {
@@ -231,7 +249,7 @@ TEST_F(Drawing, DrawsNothingThatAScreenWhollyCoveredByAnOpaqueFillWouldHide) {
   Graphics::CountShadedPixels();
   EXPECT_EQ(ColorAt({0, 0}), kGreen);
   EXPECT_EQ(drawings, 0);
-  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1, 0.01);
+  EXPECT_EQ(Graphics::ShadedPerPixel(), 0);  // The fill itself is a clear.
 
   cover.Child(0).Get<Image>()->color.a = 0.5f;  // Now what is behind shows through.
   const Color32 mixed = ColorAt({0, 0});
