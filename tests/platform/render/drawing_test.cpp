@@ -308,6 +308,21 @@ TEST_F(Drawing, GivesAMeshItsMaterialsColourAndARimOnItsOuterEdgesOnly) {
   EXPECT_EQ(Material::Load("ground")->color, ToColor(kBlue));
 }
 
+TEST_F(Drawing, DrawsAnOpaqueMeshsFillWithoutBlendingBeforeTheFadedEdgesOfItsRim) {
+  WriteContent("ground.yaml", "{color: '#0000ff', rimWidth: 0.5, rimTopTint: 0.2, rimSideTint: -1}");
+  ShowSquare(kRed, {0, 3});  // Half under the mesh's top edge.
+  Spawn(R"(components:
+    MeshFilter: {mesh: {vertices: [[-3, -3], [-3, 3], [3, 3], [3, -3]], triangles: [0, 1, 2, 0, 3, 2]}}
+    MeshRenderer: {sharedMaterial: ground})");
+  EXPECT_THAT(ColorsAt({{0, 0}, {0, 2.8}, {0, 3.2}, {2.8, 0}}),
+              ElementsAre(kBlue, Color32{51, 51, 255, 255}, kRed, ToColor32(kBlack)));
+  EXPECT_EQ(Graphics::DrawCallCount(), 3);  // The square, the fill alone, and the rim over both.
+
+  Material::Load("ground")->color = {0, 0, 1, 0.5};  // Now nothing of it hides what is behind.
+  EXPECT_THAT(ColorsAt({{0, 0}, {0, 3.2}}), ElementsAre(Color32{127, 127, 255, 255}, kRed));
+  EXPECT_EQ(Graphics::DrawCallCount(), 2);
+}
+
 TEST_F(Drawing, SavesAPngThatLoadsAsASpriteTheSameWayUp) {
   ShowSquare(kRed, {-9.5, -4.5});
   WriteContent("shot.png", "");
