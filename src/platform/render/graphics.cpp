@@ -51,8 +51,9 @@ Window& DrawScene() {
     queue.Draw(RenderQueue::Space::World, painter);
   }
   painter.LookAt({{0, 0}, Screen::Size()});
+  batch.BeginLayer();
   queue.Draw(RenderQueue::Space::Screen, painter);
-  batch.Flush();
+  batch.EndLayer();
 
   state.drawCalls = batch.TakeDrawCallCount();
   const glm::vec2 pixels = window.PixelSize();

@@ -190,6 +190,70 @@ TEST_F(Drawing, ClearsTheWindowForAFlatOpaqueBackdropOverItInsteadOfShadingIt) {
   EXPECT_NEAR(Graphics::ShadedPerPixel(), 0.5 + kSquareShare, 0.001);
 }
 
+TEST_F(Drawing, LaysWhatTheScreenShowsOverTheWorldAsOnePictureWhileItStaysTheSame) {
+  Graphics::CountShadedPixels();
+  SpriteRenderer& square = ShowSquare(kRed);
+  const Asset<Texture> painted = Filled(4, kGreen, Texture::Filter::Point);
+  const Asset<Sprite> picture = Sprite::Create(painted, {0, 0}, 1);
+  Color panel = ToColor(kBlue);
+  Node::Create("screen").Add<Overlay>().paint = [&](Painter& painter) {
+    painter.PushClip({{0, 0}, {395, 200}});
+    // Edges through the middles of pixels, and a panel that lets the world show through.
+    painter.DrawSprite(*Sprite::Load("square"), {}, {{20.5f, 30.5f}, {120.5f, 90.5f}}, panel);
+    painter.DrawSprite(*Sprite::Load("square"), {}, {{0, 0}, {400, 200}}, {1, 1, 1, 0.5f});
+    painter.DrawSprite(*picture, {}, {{300, 40}, {340, 80}}, kWhite);
+  };
+  Graphics::Capture();  // Drawn as its pictures are stored.
+  const Bitmap drawn = Graphics::Capture();
+  const double shadedEach = Graphics::ShadedPerPixel();
+  Graphics::Capture();  // The same twice running: from now on it is kept.
+  EXPECT_EQ(Graphics::Capture().pixels, drawn.pixels);
+  EXPECT_LT(Graphics::ShadedPerPixel(), shadedEach - 0.05);
+
+  square.GetNode().SetPosition({5, 0});  // The world moves under it.
+  EXPECT_THAT(ColorsAt({{0, 0}, {-4, 0}, {5, 0}}), ElementsAre(kSky, kSky, Color32{255, 128, 128, 255}));
+  EXPECT_EQ(Graphics::DrawCallCount(), 2);  // The square, and the kept picture over it.
+
+  panel = ToColor(kGreen);  // What it shows changes, or the pictures that it is drawn from.
+  EXPECT_EQ(Graphics::Capture().At(70, 60), (Color32{128, 255, 128, 255}));  // Under the panel.
+  for (int frame = 0; frame < 3; ++frame) Graphics::Capture();
+  painted->SetPixel(1, 1, kRed);
+  painted->Apply();
+  const Bitmap repainted = Graphics::Capture();
+  EXPECT_GT(repainted.At(315, 55).r, 200);
+  Graphics::Capture();
+  EXPECT_EQ(Graphics::Capture().pixels, repainted.pixels);
+}
+
+TEST_F(Drawing, DrawsWhatMovesOnTheScreenAfreshOverTheKeptPictureUnlessSomethingAfterItCovers) {
+  Vec2 at{20, 20};
+  Node::Create("screen").Add<Overlay>().paint = [&](Painter& painter) {
+    const Sprite& square = *Sprite::Load("square");
+    painter.DrawSprite(square, {}, {at, at + Vec2(20)}, ToColor(kGreen));
+    painter.DrawSprite(square, {}, {{200, 0}, {400, 200}}, ToColor(kBlue));
+    painter.DrawSprite(square, {}, {{0, 100}, {400, 200}}, {1, 0, 0, 0.5f});
+  };
+  Graphics::CountShadedPixels();
+  for (int frame = 0; frame < 4; ++frame) Graphics::Capture();
+  const double shadedEach = 1 + 20.0 * 20 / (400 * 200);
+  EXPECT_LT(Graphics::ShadedPerPixel(), shadedEach - 0.2);
+
+  at = {60, 20};  // Nothing that comes after it lies over it.
+  Graphics::Capture();
+  at = {100, 20};
+  Bitmap shown = Graphics::Capture();
+  EXPECT_THAT((std::vector{shown.At(110, 30), shown.At(70, 30), shown.At(30, 30)}), ElementsAre(kGreen, kSky, kSky));
+  EXPECT_LT(Graphics::ShadedPerPixel(), shadedEach - 0.2);
+
+  at = {190, 20};  // Half under the blue.
+  shown = Graphics::Capture();
+  EXPECT_THAT((std::vector{shown.At(195, 30), shown.At(205, 30), shown.At(70, 30)}), ElementsAre(kGreen, kBlue, kSky));
+  at = {60, 120};  // Under the red.
+  shown = Graphics::Capture();
+  EXPECT_EQ(shown.At(70, 130), (Color32{128, 127, 0, 255}));
+  EXPECT_EQ(shown.At(30, 130), (Color32{255, 127, 127, 255}));
+}
+
 TEST_F(Drawing, StaysRightWhenThePicturesOverflowTheAtlasInMidFrame) {
   constexpr int kSide = 900;
   float x = -8;
