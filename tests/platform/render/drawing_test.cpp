@@ -424,5 +424,20 @@ TEST_F(Drawing, ShowsAPictureFromAFileDrawnSmallAsTheAverageOfItsPixelsAndStillR
   EXPECT_THAT(ColorsAt({{-2.925f, -2.925f}, {-2.775f, -2.925f}, {-2.625f, -2.925f}}), ElementsAre(kGreen, kBlue, kRed));
 }
 
+TEST(SoftwareDrawing, GivesAFewThreadsToASmallDesktopAndOneACoreToAGreatOne) {
+  struct Case {
+    glm::ivec2 desktop;
+    int cores;
+    int threads;
+  };
+  for (const auto& [desktop, cores, threads] : std::initializer_list<Case>{{{1280, 720}, 15, 3},
+                                                                           {{1920, 1080}, 15, 7},
+                                                                           {{3840, 2160}, 15, 15},
+                                                                           {{320, 180}, 15, 2},
+                                                                           {{1280, 720}, 1, 1}}) {
+    EXPECT_EQ(Graphics::SoftwareDrawingThreads(desktop, cores), threads) << desktop.x << "x" << desktop.y;
+  }
+}
+
 }  // namespace
 }  // namespace kerflop
