@@ -193,6 +193,9 @@ TEST_F(Colliders, QueriesSeeNodesWhereTheyStandNow) {
   EXPECT_THAT(shape->Bounds().min, IsAt(Vec2(-1, 5), 1e-3f));
   EXPECT_THAT(shape->Bounds().max, IsAt(Vec2(1, 9), 1e-3f));
   EXPECT_FALSE(shape->IsTouchingAny());
+  EXPECT_TRUE(shape->WouldTouchAny({20, -5.5f}));
+  EXPECT_FALSE(shape->WouldTouchAny({20, -5.5f}, LayerMask::Of(ghost.Layer())));
+  EXPECT_FALSE(shape->WouldTouchAny({20, -4}));
 
   ghost.SetPosition({20, -0.5f});
   EXPECT_TRUE(shape->IsTouchingAny());
