@@ -25,6 +25,37 @@ bool IsHiddenSide(b2Fixture* fixture, b2Vec2 worldNormal) {
 
 bool IsInPlay(const Ref<Collider>& collider) { return IsAlive(collider) && collider->IsRunning(); }
 
+// A kinematic body pressing a dynamic one against something that cannot yield either (the ground, another moving
+// hazard) asks the impossible of the solver: it squeezes the body out sideways and flings it, and every joint on the
+// body is torn open meanwhile. The soft contact of a real material would let the pressed body slip through what
+// presses it, and so does this: the two pass through each other until they are apart.
+constexpr float kPressingSpeed = 0.05f;  // Slower than this, the body only rests on the kinematic one.
+constexpr float kOpposingCosine = 0.5f;  // The other side holds back within 60 degrees of straight against the press.
+
+/// The normal of a touching contact, pointing away from `from` towards the other body.
+b2Vec2 NormalAwayFrom(b2Contact& contact, const b2Body& from) {
+  b2WorldManifold manifold;
+  contact.GetWorldManifold(&manifold);
+  return contact.GetFixtureA()->GetBody() == &from ? manifold.normal : -manifold.normal;
+}
+
+/// One that holds the bodies apart: what passes through, as a body already slipping through another hazard does, holds
+/// nothing back.
+bool Holds(const b2Contact& contact) {
+  return contact.IsTouching() && contact.IsEnabled() && !contact.GetFixtureA()->IsSensor() &&
+         !contact.GetFixtureB()->IsSensor();
+}
+
+/// Whether `press`, a kinematic body moving into `pressed` along `push`, presses it against an unyielding body.
+bool IsPinched(const b2Body& press, const b2Body& pressed, b2Vec2 push) {
+  for (const b2ContactEdge* edge = pressed.GetContactList(); edge; edge = edge->next) {
+    const b2Body& other = *edge->other;
+    if (&other == &press || other.GetType() == b2_dynamicBody || !Holds(*edge->contact)) continue;
+    if (b2Dot(NormalAwayFrom(*edge->contact, other), push) < -kOpposingCosine) return true;
+  }
+  return false;
+}
+
 /// The nodes that hear of what happens to a collider: its own and its body's. They are settled before the first hook of
 /// a pair is called, so that neither side can keep the news from the other.
 class Audience {
@@ -144,10 +175,36 @@ void ContactTracker::EndContact(b2Contact* contact) {
 void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
   b2Fixture* a = contact->GetFixtureA();
   b2Fixture* b = contact->GetFixtureB();
+  if (std::ranges::binary_search(passing, KeyOf(*contact), {}, &Passing::key) || ReleasePinched(*contact)) {
+    contact->SetEnabled(false);
+    return;
+  }
   if (!PieceOf(a).shape.hasSeams && !PieceOf(b).shape.hasSeams) return;
   b2WorldManifold manifold;
   contact->GetWorldManifold(&manifold);
   if (IsHiddenSide(a, manifold.normal) || IsHiddenSide(b, -manifold.normal)) contact->SetEnabled(false);
+}
+
+bool ContactTracker::ReleasePinched(b2Contact& contact) {
+  b2Fixture* a = contact.GetFixtureA();
+  b2Fixture* b = contact.GetFixtureB();
+  const bool aPresses = a->GetBody()->GetType() == b2_kinematicBody && b->GetBody()->GetType() == b2_dynamicBody;
+  const bool bPresses = b->GetBody()->GetType() == b2_kinematicBody && a->GetBody()->GetType() == b2_dynamicBody;
+  if (!aPresses && !bPresses) return false;
+  b2Fixture* press = aPresses ? a : b;
+  b2Fixture* pressed = aPresses ? b : a;
+
+  b2WorldManifold manifold;
+  contact.GetWorldManifold(&manifold);
+  const b2Vec2 push = aPresses ? manifold.normal : -manifold.normal;
+  const b2Vec2 point = manifold.points[0];
+  const float closing = b2Dot(press->GetBody()->GetLinearVelocityFromWorldPoint(point) -
+                                  pressed->GetBody()->GetLinearVelocityFromWorldPoint(point),
+                              push);
+  if (closing < kPressingSpeed || !IsPinched(*press->GetBody(), *pressed->GetBody(), push)) return false;
+  LetPass(*PieceOf(press).proxy, *PieceOf(pressed).proxy);
+  contact.SetEnabled(false);
+  return true;
 }
 
 }  // namespace kerflop

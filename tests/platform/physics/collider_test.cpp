@@ -1,6 +1,7 @@
 #include "platform/core/random.h"
 #include "platform/physics/physics_fixture.h"
 #include "platform/physics/polygon_collider.h"
+#include "platform/tween/tweens.h"
 
 namespace kerflop {
 namespace {
@@ -175,6 +176,48 @@ TEST_F(Colliders, ThoseThatALayerChangeBringsToMeetInsideEachOtherPassThroughUnt
   RunSteps(5);
   EXPECT_LT(block.Velocity().x, -1);
   EXPECT_GT(part.Position().x, block.Position().x + 1);
+}
+
+// Nothing can give way between a moving press and the ground, and a solver asked to keep both out squeezes the body
+// out sideways and flings it. It slips through the press instead, once struck; pressed along the ground or in the open,
+// it is shoved as ever.
+TEST_F(Colliders, BodyPinnedByAKinematicOneSlipsThroughItAndIsShovedOtherwise) {
+  struct Case {
+    const char* what;
+    bool floor;
+    Vec2 pressFrom;
+    Vec2 pressTo;
+    bool shoved;
+  };
+  const Case cases[] = {
+      {"down onto the floor", true, {0, 3.2f}, {0, -3}, false},
+      {"along the floor", true, {-3, 0.5f}, {3, 0.5f}, true},
+      {"down in the open", false, {0, 3.2f}, {0, -3}, true},
+  };
+  for (const Case& pressing : cases) {
+    Relaunch();
+    if (pressing.floor) SpawnFloor();
+    RigidBody& body = SpawnBody(
+        fmt::format("{{position: [0, 0.5], RigidBody: {{gravityScale: {}}}, BoxCollider: }}", pressing.floor ? 1 : 0));
+    auto& spy = body.GetNode().Add<PhysicsSpy>();
+    RunSteps(10);
+    RigidBody& press =
+        SpawnBody(fmt::format("{{position: [{}, {}], RigidBody: {{kinematic: true}}, BoxCollider: {{size: [4, 4]}}}}",
+                              pressing.pressFrom.x, pressing.pressFrom.y));
+    Tweens::Move(press, pressing.pressTo, 0.5f).Eased(Ease::Linear);
+    float fastest = 0;
+    for (int step = 0; step < 40; ++step) {
+      RunSteps();
+      fastest = std::max(fastest, Length(body.Velocity()));
+    }
+    EXPECT_GE(spy.contacts, 1) << pressing.what;
+    if (pressing.shoved) {
+      EXPECT_GT(Distance(body.Position(), Vec2(0, 0.5f)), 1) << pressing.what;
+    } else {
+      EXPECT_THAT(body.Position(), IsAt(Vec2(0, 0.5f), 0.1f)) << pressing.what;
+      EXPECT_LT(fastest, 3) << pressing.what;
+    }
+  }
 }
 
 TEST_F(Colliders, FrictionsMixByTheirGeometricMean) {
