@@ -26,10 +26,11 @@ bool IsHiddenSide(b2Fixture* fixture, b2Vec2 worldNormal) {
 bool IsInPlay(const Ref<Collider>& collider) { return IsAlive(collider) && collider->IsRunning(); }
 
 // A kinematic body pressing a dynamic one against something that cannot yield either (the ground, another moving
-// hazard) asks the impossible of the solver: it squeezes the body out sideways and flings it, and every joint on the
-// body is torn open meanwhile. The soft contact of a real material would let the pressed body slip through what
-// presses it, and so does this: the two pass through each other until they are apart.
-constexpr float kPressingSpeed = 0.05f;  // Slower than this, the body only rests on the kinematic one.
+// hazard, the joints that tie a limb to the rest of a rider who is held) asks the impossible of the solver: it squeezes
+// the body out sideways and flings it, and every joint on the body is torn open meanwhile. The soft contact of a real
+// material would let the pressed body slip through what presses it, and so does this: the two pass through each other
+// until they are apart.
+constexpr float kPressingSpeed = 0.05f;  // Slower than this, the two only rest on each other.
 constexpr float kOpposingCosine = 0.5f;  // The other side holds back within 60 degrees of straight against the press.
 
 /// The normal of a touching contact, pointing away from `from` towards the other body.
@@ -46,8 +47,25 @@ bool Holds(const b2Contact& contact) {
          !contact.GetFixtureB()->IsSensor();
 }
 
-/// Whether `press`, a kinematic body moving into `pressed` along `push`, presses it against an unyielding body.
+/// Whether one of `body`'s joints is being pulled open along `push`: the rest of what it is jointed to holds it back.
+bool IsHeldByItsJoints(const b2Body& body, b2Vec2 push) {
+  constexpr float kStrained = 0.1f;
+  for (const b2JointEdge* edge = body.GetJointList(); edge; edge = edge->next) {
+    b2Joint& joint = *edge->joint;
+    if (joint.GetType() == e_motorJoint) continue;  // A grip, which is meant to give way.
+    const bool isA = joint.GetBodyA() == &body;
+    const b2Vec2 opened = isA ? joint.GetAnchorA() - joint.GetAnchorB() : joint.GetAnchorB() - joint.GetAnchorA();
+    if (opened.LengthSquared() > kStrained * kStrained && b2Dot(opened, push) > kOpposingCosine * opened.Length()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Whether `pressed`, pushed along `push` by `press`, is held back by an unyielding body, or by the joints that tie it
+/// to the rest of a body that is held.
 bool IsPinched(const b2Body& press, const b2Body& pressed, b2Vec2 push) {
+  if (IsHeldByItsJoints(pressed, push)) return true;
   for (const b2ContactEdge* edge = pressed.GetContactList(); edge; edge = edge->next) {
     const b2Body& other = *edge->other;
     if (&other == &press || other.GetType() == b2_dynamicBody || !Holds(*edge->contact)) continue;
@@ -197,11 +215,14 @@ bool ContactTracker::ReleasePinched(b2Contact& contact) {
   b2WorldManifold manifold;
   contact.GetWorldManifold(&manifold);
   const b2Vec2 push = aPresses ? manifold.normal : -manifold.normal;
+  // Pressed they are when the press moves into the body, though it carries the body along at its own speed, and when
+  // the body moves into the press.
   const b2Vec2 point = manifold.points[0];
-  const float closing = b2Dot(press->GetBody()->GetLinearVelocityFromWorldPoint(point) -
-                                  pressed->GetBody()->GetLinearVelocityFromWorldPoint(point),
-                              push);
-  if (closing < kPressingSpeed || !IsPinched(*press->GetBody(), *pressed->GetBody(), push)) return false;
+  const b2Vec2 pressVelocity = press->GetBody()->GetLinearVelocityFromWorldPoint(point);
+  const float pressing =
+      std::max(b2Dot(pressVelocity, push),
+               b2Dot(pressVelocity - pressed->GetBody()->GetLinearVelocityFromWorldPoint(point), push));
+  if (pressing < kPressingSpeed || !IsPinched(*press->GetBody(), *pressed->GetBody(), push)) return false;
   LetPass(*PieceOf(press).proxy, *PieceOf(pressed).proxy);
   contact.SetEnabled(false);
   return true;
