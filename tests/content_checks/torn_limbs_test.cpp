@@ -1,3 +1,5 @@
+#include "game/character/kits/kit_manager.h"
+#include "game/environment/prop_manager.h"
 #include "support/run_test.h"
 #include "survey/trial_run.h"
 
@@ -43,6 +45,38 @@ TEST_F(TornLimbs, TheGrabbersGripHoldsTheRiderTogetherWhereverItIsPlaced) {
     });
     EXPECT_TRUE(held) << trial.map << " pushed by " << trial.strength;
     EXPECT_LT(result.widestJointGap, 0.3f) << trial.map << " pushed by " << trial.strength;
+  }
+}
+
+// Moving traps that sweep through the floor: a limb caught between one and the ground, where neither can give way, was
+// squeezed out sideways and flung, and opened its joints by up to 3.6 and spun at 122,000 degrees a second. Each run is
+// one that the survey varies by its seed, with the traps it placed.
+TEST_F(TornLimbs, TheRiderHoldsTogetherWhenATrapPinsHimToTheGround) {
+  struct Case {
+    TrialRun trial;
+    std::uint64_t seed;
+  };
+  const Case cases[] = {
+      {{.map = "map001", .vehicle = "officechair", .strength = 0.2f}, 51086},  // spinner
+      {{.map = "map003", .vehicle = "bather", .strength = 1}, 53439},          // crusher
+      {{.map = "map003", .vehicle = "scooter", .strength = 0.7f}, 53184},      // spinner
+      {{.map = "map009", .vehicle = "bather", .strength = 0.5f}, 59416},       // scissors
+      {{.map = "map003", .vehicle = "cowboy", .strength = 0.2f}, 53444},       // spinner
+      {{.map = "map010", .vehicle = "truck", .strength = 0.5f}, 60376},        // spinner
+      {{.map = "map003", .vehicle = "onfoot", .strength = 0.1f}, 53043},       // saw
+  };
+  for (const auto& [base, seed] : cases) {
+    options.seed = seed;
+    Relaunch();
+    std::vector<std::string> props = PropManager::itemListReader().GetIDList();
+    std::vector<std::string> kits = KitManager::itemListReader().GetIDList();
+    std::erase(props, "none");
+    std::erase(kits, "none");
+    TrialRun trial = Varied(base, seed, props, kits);
+    trial.patience = 60;
+    PrepareTrial(*application, trial);
+    const TrialResult result = PlayTrial(*application, trial);
+    EXPECT_LT(result.widestJointGap, 0.3f) << trial.map << " " << trial.vehicle << " seed " << seed;
   }
 }
 

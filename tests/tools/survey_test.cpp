@@ -1,7 +1,12 @@
 #include <set>
 #include <tuple>
 
+#include "framework/core/transform_utility.h"
+#include "game/environment/prop_manager.h"
+#include "game/environment/prop_slot.h"
 #include "game/environment/props_in_map_manager.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/templates.h"
 #include "support/run_test.h"
 #include "survey/trial_run.h"
 
@@ -45,6 +50,43 @@ TEST_F(Survey, EachSeedVariesTheRunAndTheSameSeedRepeatsIt) {
   };
   EXPECT_EQ(play(3), play(3));
   EXPECT_NE(play(3), play(4));
+}
+
+// A varied run models what a player can do: a prop goes in a slot that the slot picker offers it for, or where its
+// ghost would let the player tap it down, clear of the ground, the walls and other props.
+TEST_F(Survey, PlacesEachPropWhereAPlayerCould) {
+  const std::vector<std::string> props{"pendulum", "turret", "spinner", "portals", "glass"};  // Two hang overhead.
+  const TrialRun base{.map = "map001", .strength = 0.5f, .patience = 6};
+  int free = 0;
+  int inSlots = 0;
+  for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+    const TrialRun trial = Varied(base, seed, props, {});
+    options.seed = seed;
+    Relaunch();
+    for (const TrialRun::Prop& prop : PrepareTrial(*application, trial)) {
+      if (!prop.position) continue;
+      const std::string note = PropManager::itemListReader().GetNote(prop.ID);
+      const auto slot = std::ranges::find_if(PropManager::propSlots(), [&](const Ref<Node>& node) {
+        return Distance(node->Position(), *prop.position) < 1e-3f;
+      });
+      if (slot != PropManager::propSlots().end()) {
+        ++inSlots;
+        const auto kind = (*slot)->Get<PropSlot>();
+        EXPECT_TRUE(kind && PropSlot::Suits(note, kind->slotType)) << prop.ID << " in slot " << (*slot)->name;
+        continue;
+      }
+      ++free;
+      // Tested against the map alone, as the player taps the first prop down before the others stand there.
+      for (const Ref<Node>& placed : PropsInMapManager::instance()->GetNode().Children()) placed->SetActive(false);
+      const Ref<Node> ghost = Instantiate(*Templates::Load("Environment/PropHolding/" + prop.ID), {});
+      ghost->SetPosition(*prop.position);
+      EXPECT_FALSE(FindChild<Collider>(*ghost, "PropBuild")->IsTouchingAny())
+          << prop.ID << " at " << prop.position->x << "," << prop.position->y << ", seed " << seed;
+      Destroy(ghost);
+    }
+  }
+  EXPECT_GT(free, 3);
+  EXPECT_GT(inSlots, 3);
 }
 
 }  // namespace

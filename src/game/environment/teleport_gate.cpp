@@ -22,7 +22,9 @@ void TeleportGate::TriggerThisGate() {
 }
 
 Vec2 TeleportGate::GetTranslationToExitPos() const {
-  return refGate ? refGate->exitPos->Position() - exitPos->Position() : Vec2();
+  return refGate ? refGate->ExitPosition() - ExitPosition() : Vec2();
 }
+
+Vec2 TeleportGate::ExitPosition() const { return exitPos->Position(); }
 
 }  // namespace kerflop

@@ -14,6 +14,7 @@ class TeleportGate : public PropBase {
   void TriggerThisGate();
 
   Vec2 GetTranslationToExitPos() const;
+  Vec2 ExitPosition() const;
   void SetActiveFrom(float time) { activeFrom = time; }
 
   void Describe(Fields& fields) override;

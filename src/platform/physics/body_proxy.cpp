@@ -120,7 +120,7 @@ void BodyProxy::ApplySettings() {
   if (!owner.kinematic && !owner.freezeRotation) {
     const float inertia = body->GetInertia() - body->GetMass() * body->GetLocalCenter().LengthSquared();
     const float twist = motion.impulses.TorqueAbout(FromBox2D(body->GetWorldCenter()) - pose.position);
-    motion.spin = Bounded(motion.spin + Degrees(twist / inertia));
+    motion.spin = Bounded(motion.spin + Degrees(twist / inertia), Degrees(kFastestSpin));
   }
   motion.impulses = {};
 }

@@ -22,6 +22,12 @@ inline float Clamped(float value, float min, float max) {
 inline float Bounded(float value, float limit = kLargestQuantity) { return Clamped(value, -limit, limit); }
 inline Vec2 Bounded(Vec2 v, float limit = kLargestQuantity) { return {Bounded(v.x, limit), Bounded(v.y, limit)}; }
 
+/// Box2D turns a body by at most a quarter turn in one sub-step, so the finer a step is cut, the faster a body could
+/// spin; and a step is cut finer wherever jointed bodies fly fast or strain. A dynamic body spins no faster than four
+/// sub-steps of a 0.02 s step let it, 50 turns a second, however the step is cut and whatever the time scale. In
+/// radians a second.
+inline constexpr float kFastestSpin = b2_maxRotation * 4 / 0.02f;
+
 /// For the setters that the game calls: a bad number is its mistake, and is reported where it was made.
 template <class T>
 T RequireFinite(T value) {

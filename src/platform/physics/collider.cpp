@@ -49,11 +49,15 @@ Vec2 Collider::ClosestPoint(Vec2 point) const {
   return closest.value_or(frame.PointToWorld(offset));
 }
 
-bool Collider::IsTouchingAny(LayerMask layers) const {
+bool Collider::IsTouchingAny(LayerMask layers) const { return WouldTouchAny(Vec2(), layers); }
+
+bool Collider::WouldTouchAny(Vec2 shift, LayerMask layers) const {
   PhysicsWorld& world = PhysicsWorld::Get();
   world.PrepareQuery();
   const Ref<RigidBody> body = AttachedBody();
-  for (const Shape& shape : ShapesAt(GetNode().World())) {
+  Transform frame = GetNode().World();
+  frame.position += shift;
+  for (const Shape& shape : ShapesAt(frame)) {
     for (const ColliderProxy* found : world.Overlapping(shape, layers)) {
       if (found != &proxy && !(body && found->Body() == body)) return true;
     }

@@ -41,6 +41,9 @@ class Collider : public Component {
   /// Whether it overlaps any collider on those layers, triggers included, that is not part of the same body.
   bool IsTouchingAny(LayerMask layers = LayerMask::All()) const;
 
+  /// The same, for the shape as it would stand with its node moved by `shift`: whether there is room for it there.
+  bool WouldTouchAny(Vec2 shift, LayerMask layers = LayerMask::All()) const;
+
   void Describe(Fields& fields) override;
 
  protected:

@@ -25,6 +25,55 @@ bool IsHiddenSide(b2Fixture* fixture, b2Vec2 worldNormal) {
 
 bool IsInPlay(const Ref<Collider>& collider) { return IsAlive(collider) && collider->IsRunning(); }
 
+// A kinematic body pressing a dynamic one against something that cannot yield either (the ground, another moving
+// hazard, the joints that tie a limb to the rest of a rider who is held) asks the impossible of the solver: it squeezes
+// the body out sideways and flings it, and every joint on the body is torn open meanwhile. The soft contact of a real
+// material would let the pressed body slip through what presses it, and so does this: the two pass through each other
+// until they are apart.
+constexpr float kPressingSpeed = 0.05f;  // Slower than this, the two only rest on each other.
+constexpr float kOpposingCosine = 0.5f;  // The other side holds back within 60 degrees of straight against the press.
+
+/// The normal of a touching contact, pointing away from `from` towards the other body.
+b2Vec2 NormalAwayFrom(b2Contact& contact, const b2Body& from) {
+  b2WorldManifold manifold;
+  contact.GetWorldManifold(&manifold);
+  return contact.GetFixtureA()->GetBody() == &from ? manifold.normal : -manifold.normal;
+}
+
+/// One that holds the bodies apart: what passes through, as a body already slipping through another hazard does, holds
+/// nothing back.
+bool Holds(const b2Contact& contact) {
+  return contact.IsTouching() && contact.IsEnabled() && !contact.GetFixtureA()->IsSensor() &&
+         !contact.GetFixtureB()->IsSensor();
+}
+
+/// Whether one of `body`'s joints is being pulled open along `push`: the rest of what it is jointed to holds it back.
+bool IsHeldByItsJoints(const b2Body& body, b2Vec2 push) {
+  constexpr float kStrained = 0.1f;
+  for (const b2JointEdge* edge = body.GetJointList(); edge; edge = edge->next) {
+    b2Joint& joint = *edge->joint;
+    if (joint.GetType() == e_motorJoint) continue;  // A grip, which is meant to give way.
+    const bool isA = joint.GetBodyA() == &body;
+    const b2Vec2 opened = isA ? joint.GetAnchorA() - joint.GetAnchorB() : joint.GetAnchorB() - joint.GetAnchorA();
+    if (opened.LengthSquared() > kStrained * kStrained && b2Dot(opened, push) > kOpposingCosine * opened.Length()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Whether `pressed`, pushed along `push` by `press`, is held back by an unyielding body, or by the joints that tie it
+/// to the rest of a body that is held.
+bool IsPinched(const b2Body& press, const b2Body& pressed, b2Vec2 push) {
+  if (IsHeldByItsJoints(pressed, push)) return true;
+  for (const b2ContactEdge* edge = pressed.GetContactList(); edge; edge = edge->next) {
+    const b2Body& other = *edge->other;
+    if (&other == &press || other.GetType() == b2_dynamicBody || !Holds(*edge->contact)) continue;
+    if (b2Dot(NormalAwayFrom(*edge->contact, other), push) < -kOpposingCosine) return true;
+  }
+  return false;
+}
+
 /// The nodes that hear of what happens to a collider: its own and its body's. They are settled before the first hook of
 /// a pair is called, so that neither side can keep the news from the other.
 class Audience {
@@ -144,10 +193,39 @@ void ContactTracker::EndContact(b2Contact* contact) {
 void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
   b2Fixture* a = contact->GetFixtureA();
   b2Fixture* b = contact->GetFixtureB();
+  if (std::ranges::binary_search(passing, KeyOf(*contact), {}, &Passing::key) || ReleasePinched(*contact)) {
+    contact->SetEnabled(false);
+    return;
+  }
   if (!PieceOf(a).shape.hasSeams && !PieceOf(b).shape.hasSeams) return;
   b2WorldManifold manifold;
   contact->GetWorldManifold(&manifold);
   if (IsHiddenSide(a, manifold.normal) || IsHiddenSide(b, -manifold.normal)) contact->SetEnabled(false);
+}
+
+bool ContactTracker::ReleasePinched(b2Contact& contact) {
+  b2Fixture* a = contact.GetFixtureA();
+  b2Fixture* b = contact.GetFixtureB();
+  const bool aPresses = a->GetBody()->GetType() == b2_kinematicBody && b->GetBody()->GetType() == b2_dynamicBody;
+  const bool bPresses = b->GetBody()->GetType() == b2_kinematicBody && a->GetBody()->GetType() == b2_dynamicBody;
+  if (!aPresses && !bPresses) return false;
+  b2Fixture* press = aPresses ? a : b;
+  b2Fixture* pressed = aPresses ? b : a;
+
+  b2WorldManifold manifold;
+  contact.GetWorldManifold(&manifold);
+  const b2Vec2 push = aPresses ? manifold.normal : -manifold.normal;
+  // Pressed they are when the press moves into the body, though it carries the body along at its own speed, and when
+  // the body moves into the press.
+  const b2Vec2 point = manifold.points[0];
+  const b2Vec2 pressVelocity = press->GetBody()->GetLinearVelocityFromWorldPoint(point);
+  const float pressing =
+      std::max(b2Dot(pressVelocity, push),
+               b2Dot(pressVelocity - pressed->GetBody()->GetLinearVelocityFromWorldPoint(point), push));
+  if (pressing < kPressingSpeed || !IsPinched(*press->GetBody(), *pressed->GetBody(), push)) return false;
+  LetPass(*PieceOf(press).proxy, *PieceOf(pressed).proxy);
+  contact.SetEnabled(false);
+  return true;
 }
 
 }  // namespace kerflop

@@ -51,6 +51,9 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   void EndContact(b2Contact* contact) override;
   void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
+  /// Lets a body that a kinematic one presses against something unyielding slip through the kinematic one.
+  bool ReleasePinched(b2Contact& contact);
+
   static void Announce(const Meeting& meeting);
 
   std::vector<Pair> pairs;  ///< Sorted by key.

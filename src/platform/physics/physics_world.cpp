@@ -28,6 +28,16 @@ constexpr float kJointedTravelPerSubStep = 0.1f;
 constexpr float kLoosestJoint = 0.1f;
 constexpr float kFinestSubSteps = 48;
 
+// The solver spins bodies up too, and allows them more in a finer sub-step.
+void LimitSpin(b2World& world) {
+  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+    if (body->GetType() != b2_dynamicBody || !body->IsAwake()) continue;
+    if (const float spin = body->GetAngularVelocity(); std::abs(spin) > kFastestSpin) {
+      body->SetAngularVelocity(std::copysign(kFastestSpin, spin));
+    }
+  }
+}
+
 int CountSubSteps(b2World& world, float step) {
   float fastestSquared = 0;
   for (b2Joint* joint = world.GetJointList(); joint; joint = joint->GetNext()) {
@@ -152,6 +162,7 @@ void PhysicsWorld::Simulate(float step, float reach) {
     const auto start = std::chrono::steady_clock::now();
     world.Step(duration, kVelocityIterations, kPositionIterations);
     solverTime += std::chrono::steady_clock::now() - start;
+    LimitSpin(world);
     for (Joint* joint : breakable) joint->MeasureLoad(step);
 
     const float opened = std::exchange(widest, WidestJointGap(world));

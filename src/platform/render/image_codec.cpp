@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/render/sdl_handles.h"
@@ -35,12 +36,15 @@ Bitmap Decode(SDL_Surface* (*load)(SDL_RWops*), std::string_view bytes, std::str
 Bitmap DecodePng(std::string_view bytes, std::string_view file) { return Decode(IMG_LoadPNG_RW, bytes, file); }
 Bitmap DecodeSvg(std::string_view text, std::string_view file) { return Decode(IMG_LoadSVG_RW, text, file); }
 
-void WritePng(const Bitmap& bitmap, const std::filesystem::path& destination) {
-  const SdlHandle<SDL_Surface> surface(
-      SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 0, SDL_PIXELFORMAT_RGBA32));
-  for (int y = 0; surface && y < bitmap.height; ++y) {
-    std::memcpy(RowFromBottom(*surface, y), &bitmap.pixels[bitmap.IndexOf(0, y)], bitmap.width * sizeof(Color32));
+void WritePng(Bitmap bitmap, const std::filesystem::path& destination) {
+  // The file counts its rows from the top. Turning the picture over in place, and handing it over as it is, spares a
+  // second copy of a whole picture.
+  for (int y = 0; y < bitmap.height / 2; ++y) {
+    std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y + 1), &bitmap.At(0, bitmap.height - 1 - y));
   }
+  const int pitch = bitmap.width * static_cast<int>(sizeof(Color32));
+  const SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      bitmap.pixels.data(), bitmap.width, bitmap.height, 0, pitch, SDL_PIXELFORMAT_RGBA32));
   if (!surface || IMG_SavePNG(surface.get(), destination.c_str()) != 0) {
     ThrowSdlError("cannot write " + destination.string());
   }

@@ -11,6 +11,7 @@ namespace kerflop {
 
 Bitmap DecodePng(std::string_view bytes, std::string_view file);
 Bitmap DecodeSvg(std::string_view text, std::string_view file);
-void WritePng(const Bitmap& bitmap, const std::filesystem::path& destination);
+/// Takes the picture over: pass it with `std::move` where it is not wanted afterwards.
+void WritePng(Bitmap bitmap, const std::filesystem::path& destination);
 
 }  // namespace kerflop

@@ -1,5 +1,6 @@
 #include "platform/render/window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/launch.h"
@@ -99,8 +100,13 @@ Bitmap Window::Read() const {
   const glm::ivec2 size = PixelSize();
   Bitmap bitmap(size.x, size.y);
   const int pitch = size.x * static_cast<int>(sizeof(Color32));
-  if (SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0) {
-    ThrowSdlError("cannot read the picture back");
+  // SDL reads through a buffer of its own as large as what is asked for, so a band at a time keeps that small.
+  constexpr int kRowsAtOnce = 64;
+  for (int top = 0; top < size.y; top += kRowsAtOnce) {
+    const SDL_Rect band{0, top, size.x, std::min(kRowsAtOnce, size.y - top)};
+    if (SDL_RenderReadPixels(device.get(), &band, SDL_PIXELFORMAT_RGBA32, &bitmap.At(0, top), pitch) != 0) {
+      ThrowSdlError("cannot read the picture back");
+    }
   }
   for (int y = 0; y < size.y / 2; ++y) {
     std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y + 1), &bitmap.At(0, size.y - 1 - y));

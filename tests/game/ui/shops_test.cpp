@@ -151,6 +151,20 @@ TEST_F(Shops, EveryNewRunCarriesTheKitMarkedAsChosen) {
   EXPECT_FALSE(Shows("bt_usekit"));
 }
 
+// The HUD stays up behind a popup, so what is spent there must show on it once the popup closes, however it closes.
+TEST_F(Shops, TheHudShowsTheCoinsLeftAfterAPurchaseInAPopup) {
+  const std::pair<std::string, std::string> shops[] = {
+      {"bt_kit", "PopupKitSelect"}, {"bt_character", "PopupCharacterSelect"}, {"bt_vehicle", "PopupVehicleSelect"}};
+  for (const auto& [tab, popup] : shops) {
+    Earn(kPrice);
+    Manager().ResetKerflop();
+    Tap(tab);
+    Tap(popup + "/Content/@1");
+    Tap(popup + "/bt_close");
+    EXPECT_EQ(Player().TextOf("UIGamePlayManager/txt_gold_bar"), std::to_string(Gold())) << tab;
+  }
+}
+
 TEST_F(Shops, CoinsSetAsideForInsuranceBuyNothing) {
   Earn(kPrice + 100);
   Tap("bt_insurance");

@@ -1,6 +1,7 @@
 #include "platform/core/random.h"
 #include "platform/physics/physics_fixture.h"
 #include "platform/physics/polygon_collider.h"
+#include "platform/tween/tweens.h"
 
 namespace kerflop {
 namespace {
@@ -177,6 +178,56 @@ TEST_F(Colliders, ThoseThatALayerChangeBringsToMeetInsideEachOtherPassThroughUnt
   EXPECT_GT(part.Position().x, block.Position().x + 1);
 }
 
+// Nothing can give way between a moving press and the ground, or a joint that holds, and a solver asked to keep both
+// squeezes the body out sideways and flings it, or tears the joint open. The body slips through the press instead, once
+// struck; pressed along the ground or in the open, it is shoved as ever.
+TEST_F(Colliders, BodyPinnedByAKinematicOneSlipsThroughItAndIsShovedOtherwise) {
+  struct Case {
+    const char* what;
+    Vec2 pressFrom;
+    Vec2 pressTo;
+    bool floor;
+    bool jointed;  ///< To the world, at its bottom.
+    bool shoved;
+    float fastest = 3;  ///< That the body may go when not shoved.
+  };
+  const Case cases[] = {
+      {"down onto the floor", {0, 3.2f}, {0, -3}, true, false, false},
+      // Carried along until its joint holds it back, but never faster than the press.
+      {"down onto its joint", {0, 3.2f}, {0, -3}, false, true, false, 12.5f},
+      {"along the floor", {-3, 0.5f}, {3, 0.5f}, true, false, true},
+      {"down in the open", {0, 3.2f}, {0, -3}, false, false, true},
+  };
+  for (const Case& pressing : cases) {
+    Relaunch();
+    if (pressing.floor) SpawnFloor();
+    RigidBody& body =
+        SpawnBody(fmt::format("{{position: [0, 0.5], RigidBody: {{gravityScale: {}}}, BoxCollider: {}}}",
+                              pressing.floor ? 1 : 0, pressing.jointed ? ", HingeJoint: {anchor: [0, -0.5]}" : ""));
+    auto& spy = body.GetNode().Add<PhysicsSpy>();
+    RunSteps(10);
+    RigidBody& press =
+        SpawnBody(fmt::format("{{position: [{}, {}], RigidBody: {{kinematic: true}}, BoxCollider: {{size: [4, 4]}}}}",
+                              pressing.pressFrom.x, pressing.pressFrom.y));
+    Tweens::Move(press, pressing.pressTo, 0.5f).Eased(Ease::Linear);
+    float fastest = 0;
+    float widestGap = 0;
+    for (int step = 0; step < 40; ++step) {
+      RunSteps();
+      fastest = std::max(fastest, Length(body.Velocity()));
+      if (const auto joint = body.Get<HingeJoint>()) widestGap = std::max(widestGap, joint->Gap());
+    }
+    EXPECT_GE(spy.contacts, 1) << pressing.what;
+    if (pressing.shoved) {
+      EXPECT_GT(Distance(body.Position(), Vec2(0, 0.5f)), 1) << pressing.what;
+    } else {
+      EXPECT_THAT(body.Position(), IsAt(Vec2(0, 0.5f), 0.2f)) << pressing.what;
+      EXPECT_LT(fastest, pressing.fastest) << pressing.what;
+      EXPECT_LT(widestGap, 0.3f) << pressing.what;
+    }
+  }
+}
+
 TEST_F(Colliders, FrictionsMixByTheirGeometricMean) {
   SpawnFloor().Get<Collider>()->SetMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{.friction = 0.1f}));
   RigidBody& body = SpawnBody("{position: [0, 0.51], RigidBody: {friction: 0.9}, BoxCollider: }");
@@ -193,6 +244,9 @@ TEST_F(Colliders, QueriesSeeNodesWhereTheyStandNow) {
   EXPECT_THAT(shape->Bounds().min, IsAt(Vec2(-1, 5), 1e-3f));
   EXPECT_THAT(shape->Bounds().max, IsAt(Vec2(1, 9), 1e-3f));
   EXPECT_FALSE(shape->IsTouchingAny());
+  EXPECT_TRUE(shape->WouldTouchAny({20, -5.5f}));
+  EXPECT_FALSE(shape->WouldTouchAny({20, -5.5f}, LayerMask::Of(ghost.Layer())));
+  EXPECT_FALSE(shape->WouldTouchAny({20, -4}));
 
   ghost.SetPosition({20, -0.5f});
   EXPECT_TRUE(shape->IsTouchingAny());

@@ -34,6 +34,28 @@ TEST_F(RigidBodies, TurnAboutTheCentreOfTheirSolidShapes) {
   EXPECT_EQ(body.Rotation(), 0);
 }
 
+// Box2D turns a body by at most a quarter turn in a sub-step, so a step cut finer, as it is for joints that fly fast
+// anywhere in the world, once let a limb whirled by a blow keep three times the spin.
+TEST_F(RigidBodies, SpinNoFasterThanFiftyTurnsASecondHoweverTheStepIsCut) {
+  constexpr float kFastest = 50 * 360;
+  for (const bool fastJointsElsewhere : {false, true}) {
+    Relaunch();
+    if (fastJointsElsewhere) {
+      Node& pair = Spawn(R"({position: [0, 100], RigidBody: {gravityScale: 0}, BoxCollider: {size: [0.3, 0.8]},
+          children: [{position: [0, -0.8], RigidBody: {gravityScale: 0}, BoxCollider: {size: [0.3, 0.8]},
+                      HingeJoint: {anchor: [0, 0.4]}}]})");
+      pair.GetAllBelow<HingeJoint>().front()->SetConnectedBody(pair.Get<RigidBody>());
+      for (const auto& body : pair.GetAllBelow<RigidBody>()) body->SetVelocity({60, 0});
+    }
+    RigidBody& limb = SpawnBody("{RigidBody: {gravityScale: 0}, BoxCollider: {size: [0.3, 0.8]}}");
+    limb.AddTorque(1e4f, ForceMode::Impulse);
+    EXPECT_NEAR(limb.AngularVelocity(), kFastest, 1) << "with fast joints elsewhere: " << fastJointsElsewhere;
+    RunSteps(2);
+    EXPECT_NEAR(limb.AngularVelocity(), kFastest, kFastest * 0.01f)
+        << "with fast joints elsewhere: " << fastJointsElsewhere;
+  }
+}
+
 TEST_F(RigidBodies, KeepTheirInertiaAboutAGivenCentreOfMass) {
   RigidBody& body = SpawnBody("{RigidBody: {mass: 6, centerOfMass: [-1, 0]}, BoxCollider: {offset: [2, 0]}}");
   body.AddForceAt({0, 1}, {3, 0}, ForceMode::Impulse);

@@ -1,3 +1,7 @@
+#include <SDL2/SDL.h>
+
+#include <atomic>
+
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
@@ -34,6 +38,46 @@ class WorldProbe : public Renderer {
 
   Rect Bounds() const override { return {Vec2(-100), Vec2(100)}; }
   void Draw(Painter&) override { ++*drawings; }
+};
+
+/// Watches what SDL and the libraries that it loads allocate through it, while it lives, and keeps the largest block.
+class LargestSdlBlock {
+ public:
+  LargestSdlBlock() {
+    SDL_GetMemoryFunctions(&original.malloc, &original.calloc, &original.realloc, &original.free);
+    largest = 0;
+    SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, original.free);
+  }
+  LargestSdlBlock(const LargestSdlBlock&) = delete;
+  LargestSdlBlock& operator=(const LargestSdlBlock&) = delete;
+  ~LargestSdlBlock() { SDL_SetMemoryFunctions(original.malloc, original.calloc, original.realloc, original.free); }
+
+  static std::size_t Bytes() { return largest; }
+
+ private:
+  struct Functions {
+    SDL_malloc_func malloc;
+    SDL_calloc_func calloc;
+    SDL_realloc_func realloc;
+    SDL_free_func free;
+  };
+
+  static void Note(std::size_t bytes) { largest = std::max(largest.load(), bytes); }
+  static void* Malloc(std::size_t bytes) {
+    Note(bytes);
+    return original.malloc(bytes);
+  }
+  static void* Calloc(std::size_t count, std::size_t bytes) {
+    Note(count * bytes);
+    return original.calloc(count, bytes);
+  }
+  static void* Realloc(void* block, std::size_t bytes) {
+    Note(bytes);
+    return original.realloc(block, bytes);
+  }
+
+  static inline Functions original{};
+  static inline std::atomic<std::size_t> largest = 0;
 };
 
 /// A white world of 20 by 10 units, at 20 pixels a unit.
@@ -396,6 +440,15 @@ TEST_F(Drawing, SavesAPngThatLoadsAsASpriteTheSameWayUp) {
   EXPECT_EQ(shot->PixelSize(), Screen::Size());
   EXPECT_EQ(shot->GetTexture()->GetPixel(5, 5), kRed);
   EXPECT_THROW(Graphics::SavePng(folder.Path() / "absent" / "shot.png"), std::runtime_error);
+}
+
+TEST_F(Drawing, SavesAPictureOfTheScreenWithoutASecondWholeCopyOfIt) {
+  ShowSquare(kRed);
+  const std::size_t screenBytes = Screen::Size().x * Screen::Size().y * sizeof(Color32);
+  const LargestSdlBlock watch;
+  Graphics::SavePng(folder.Path() / "shot.png");
+  EXPECT_GT(LargestSdlBlock::Bytes(), 0U);
+  EXPECT_LT(LargestSdlBlock::Bytes(), screenBytes / 2);
 }
 
 TEST_F(Drawing, ShowsAPictureFromAFileDrawnSmallAsTheAverageOfItsPixelsAndStillReadsAndPaintsThemAll) {

@@ -1,6 +1,7 @@
 #include "survey/trial_run.h"
 
 #include "driver/driver.h"
+#include "framework/core/transform_utility.h"
 #include "framework/economy/inventory_manager.h"
 #include "game/character/kits/kit_manager.h"
 #include "game/character/ragdoll/body_part.h"
@@ -10,14 +11,15 @@
 #include "game/environment/map_manager.h"
 #include "game/environment/prop_base.h"
 #include "game/environment/prop_manager.h"
+#include "game/environment/prop_slot.h"
 #include "game/environment/props_in_map_manager.h"
+#include "game/run/camera/quillo_camera_zoom.h"
 #include "game/run/game_config.h"
 #include "game/run/kerflop_manager.h"
 #include "game/run/time_variance_agency.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
 #include "platform/scene/templates.h"
 
 namespace kerflop {
@@ -25,7 +27,6 @@ namespace {
 
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kGroundClearance = 0.06f;  // Resting on the ground is not overlapping it.
-constexpr float kPropRoom = 1.5f;          // A prop placed in the open keeps this far from everything.
 constexpr int kPlacesToTry = 50;
 constexpr float kLaunchSeconds = 1;  // How long the push alone sets the rider's speed.
 
@@ -63,24 +64,43 @@ float RiderSpeed(const Body& body) {
   return centre ? glm::length(centre->Velocity()) : 0.0f;
 }
 
-/// Somewhere on the map where a prop stands clear of the ground and of the rider.
-std::optional<Vec2> OpenPlace(RandomSource& random) {
-  const Rect bounds = MapBounds();
-  for (int attempt = 0; attempt < kPlacesToTry; ++attempt) {
-    const Vec2 place{random.Range(bounds.min.x, bounds.max.x), random.Range(bounds.min.y, bounds.max.y)};
-    if (!Physics::OverlapCircle(place, kPropRoom)) return place;
-  }
-  return std::nullopt;
+/// Where the player may tap a prop down: within the camera's limits, when the run has a camera that keeps any.
+Rect PlacingBounds() {
+  const auto zoom = QuilloCameraZoom::instance();
+  return zoom ? zoom->Limits() : MapBounds();
 }
 
-/// Where it was asked to stand, else one of the map's slots or a free spot.
+/// Somewhere on the map where a player could set the prop down: its ghost's placing box touches nothing there.
+std::optional<Vec2> OpenPlace(const std::string& ID, RandomSource& random) {
+  const Ref<Node> original = Templates::Load("Environment/PropHolding/" + ID);
+  if (!original) return std::nullopt;
+  const Ref<Node> ghost = Instantiate(*original, {});
+  const Ref<Collider> box = FindChild<Collider>(*ghost, "PropBuild");
+  const Rect bounds = PlacingBounds();
+  std::optional<Vec2> found;
+  for (int attempt = 0; attempt < kPlacesToTry && box && !found; ++attempt) {
+    const Vec2 place{random.Range(bounds.min.x, bounds.max.x), random.Range(bounds.min.y, bounds.max.y)};
+    ghost->SetPosition(place);
+    if (!box->IsTouchingAny()) found = place;
+  }
+  Destroy(ghost);
+  return found;
+}
+
+/// Where it was asked to stand, else one of the map's slots that takes it, as the slot picker offers it, or a free
+/// spot.
 std::optional<Vec2> PlaceFor(const TrialRun::Prop& prop, RandomSource& random) {
   if (prop.position) return prop.position;
-  const std::span<const Ref<Node>> slots = PropManager::propSlots();
+  const std::string note = PropManager::itemListReader().GetNote(prop.ID);
+  std::vector<Ref<Node>> slots;
+  for (const Ref<Node>& slot : PropManager::propSlots()) {
+    const auto kind = slot->Get<PropSlot>();
+    if (kind && PropSlot::Suits(note, kind->slotType)) slots.push_back(slot);
+  }
   if (!slots.empty() && random.Range(0, 2) == 0) {
     return slots[random.Range(0, static_cast<int>(slots.size()))]->Position();
   }
-  return OpenPlace(random);
+  return OpenPlace(prop.ID, random);
 }
 
 std::vector<TrialRun::Prop> PlaceProps(const TrialRun& trial) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/core/supporter.h"
 #include "game/character/effects/blood_generator.h"
@@ -30,6 +31,18 @@ constexpr float kOverlayHold = 0.2f;
 constexpr float kHitFadeOut = 0.4f;
 constexpr float kBoneFadeOut = 0.1f;
 constexpr float kBurntSeconds = 3;
+
+/// Where a rider may come out by an exit, nearest first and up before aside before down.
+std::vector<Vec2> AsidesOfAnExit() {
+  constexpr float kStep = 0.5f;
+  constexpr int kSteps = 6;  // As far as a gate is high.
+  const Vec2 ways[] = {kUp, kUp - kRight, kUp + kRight, -kRight, kRight, -kUp - kRight, -kUp + kRight, -kUp};
+  std::vector<Vec2> asides{Vec2()};
+  for (int step = 1; step <= kSteps; ++step) {
+    for (const Vec2& way : ways) asides.push_back(Normalized(way) * (kStep * static_cast<float>(step)));
+  }
+  return asides;
+}
 
 /// Shared by all limbs, so that a whole body in the spikes counts once and not fourteen times.
 struct HazardThrottles {
@@ -96,8 +109,14 @@ void BodyPart::CheckContactWithTeleportGate(const Collider& other) {
   if (!contactWithTeleportGate || other.GetNode().tag != Tags::TeleportGate) return;
   const auto gate = other.Get<TeleportGate>();
   if (!gate || !gate->IsActive()) return;
-  gate->TriggerThisGate();
-  myParentManager->TranslationInTeleport(gate->GetTranslationToExitPos());
+  // He comes out as far from the far exit as he went in by this one, unless that leaves any of him in the ground (a
+  // gate set against it): then as near to the far exit as there is room. Where there is none, the gate lets him by.
+  const Vec2 translation = gate->GetTranslationToExitPos();
+  if (myParentManager->TranslationInTeleport(translation)) return gate->TriggerThisGate();
+  const Vec2 ontoTheExit = translation + gate->ExitPosition() - rb2->Position();
+  for (const Vec2& aside : AsidesOfAnExit()) {
+    if (myParentManager->TranslationInTeleport(ontoTheExit + aside)) return gate->TriggerThisGate();
+  }
 }
 
 void BodyPart::onFrame() {

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "game/character/vehicles/vehicle.h"
 #include "platform/core/random.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/layers.h"
 
 namespace kerflop {
 namespace {
+
+// What a body cannot share its place with: the ground, and the solid parts of hazards.
+constexpr std::string_view kGroundLayer = "StaticEnvAsset";
+constexpr std::string_view kObstacleLayer = "Obstacle";
 
 bool Contains(const std::vector<Ref<RigidBody>>& bodies, const Ref<RigidBody>& body) {
   return std::ranges::find(bodies, body) != bodies.end();
@@ -63,10 +70,11 @@ Routine PartsInABodyManager::Freeze() {
   for (const auto& limb : childrenBodyPart) limb->ReleaseJoints2D();
 }
 
-void PartsInABodyManager::TranslationInTeleport(Vec2 translation) {
+bool PartsInABodyManager::TranslationInTeleport(Vec2 translation) {
   const auto vehicle = GetNode().GetAbove<Vehicle>();
   const Node& assembly = vehicle ? vehicle->GetNode() : GetNode();
   const auto travellers = JointedBodies(assembly);
+  if (!HasRoom(travellers, translation)) return false;
   for (const auto& body : travellers) CutOutsideTies(*body, assembly);
 
   // Moving a node moves those below it, so every body is put in its place, from the top down: also one that stays.
@@ -77,6 +85,20 @@ void PartsInABodyManager::TranslationInTeleport(Vec2 translation) {
       places.emplace_back(body, body->Position() + (Contains(travellers, body) ? translation : Vec2()));
   }
   for (const auto& [body, position] : places) body->SetPosition(position);
+  return true;
+}
+
+bool PartsInABodyManager::HasRoom(const std::vector<Ref<RigidBody>>& bodies, Vec2 translation) {
+  // A limb set down inside the ground is thrown out of it at any speed, or held there for good.
+  const LayerMask ground =
+      LayerMask::Of(Layers::Find(kGroundLayer).value()) | LayerMask::Of(Layers::Find(kObstacleLayer).value());
+  for (const auto& body : bodies) {
+    for (const auto& collider : body->GetNode().GetAllBelow<Collider>()) {
+      const bool isSolidPart = !collider->IsTrigger() && collider->IsRunning() && collider->AttachedBody() == body;
+      if (isSolidPart && collider->WouldTouchAny(translation, ground)) return false;
+    }
+  }
+  return true;
 }
 
 std::vector<Ref<RigidBody>> PartsInABodyManager::JointedBodies(const Node& assembly) const {

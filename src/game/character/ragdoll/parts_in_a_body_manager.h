@@ -19,8 +19,9 @@ class PartsInABodyManager : public Component {
 
   void FreezeCharacterJoints(float addTime);
 
-  /// Moves the ragdoll and whatever of the vehicle is still jointed to it. All of it keeps its velocity.
-  void TranslationInTeleport(Vec2 translation);
+  /// Moves the ragdoll and whatever of the vehicle is still jointed to it. All of it keeps its velocity. Where any of
+  /// it would end in the ground, nothing moves and the answer is false.
+  bool TranslationInTeleport(Vec2 translation);
 
   std::vector<Ref<BodyPart>> childrenBodyPart;
   float remainTimeFreeze = 0;
@@ -30,6 +31,7 @@ class PartsInABodyManager : public Component {
 
   Routine Freeze();
   std::vector<Ref<RigidBody>> JointedBodies(const Node& assembly) const;
+  static bool HasRoom(const std::vector<Ref<RigidBody>>& bodies, Vec2 translation);
 
   Throttle lastTimeHitByLaser{0.3f, 0};
 };

@@ -56,7 +56,12 @@ void QuilloCameraZoom::DragCamera() {
   } else if (Input::IsHeld() && clickMouseDownOutUI && isClickOutUI()) {
     Node& view = cam->GetNode();
     const Vec2 shift = (std::exchange(lastMousePosition, pointer) - pointer) * (Time::Delta() * cameraDragSpeed);
-    view.SetPosition(DragLimits().ClosestPoint(view.Position() + shift));
+    // A wide view near a wall already reaches past the limits. It stays where it is until dragged: a drag may bring it
+    // back inside, never further out, and a tap moves nothing.
+    const Vec2 from = view.Position();
+    const Rect limits = DragLimits();
+    const Rect reach{glm::min(limits.min, from), glm::max(limits.max, from)};
+    view.SetPosition(reach.ClosestPoint(from + shift));
   }
 }
 

@@ -6,17 +6,6 @@
 #include "game/ui/props/ui_select_prop.h"
 
 namespace kerflop {
-namespace {
-
-bool Suits(std::string_view note, PropSlot::SlotType slot) {
-  using enum PropSlot::SlotType;
-  if (note == "ground") return slot == ground;
-  if (note == "groundnwall") return slot != overHead;
-  if (note == "overhead") return slot == overHead || slot == verticalWall;
-  return note == "all";
-}
-
-}  // namespace
 
 void PopupPropSelectOld::GetUIComponents() {
   const int authoredCards = Widget("Content")->ChildCount();
@@ -45,7 +34,7 @@ void PopupPropSelectOld::ShowPropButtonCanSet() {
   const auto slot = selected->Get<PropSlot>();
   int shown = 0;
   for (std::size_t i = 0; i < propButtons.size(); ++i) {
-    const bool suits = slot && Suits(propsType[i], slot->slotType);
+    const bool suits = slot && PropSlot::Suits(propsType[i], slot->slotType);
     propButtons[i]->SetActive(suits);
     shown += suits;
   }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/environment/map_manager.h"
+#include "game/run/kerflop_finance_coin_label.h"
 #include "game/run/progress/high_score.h"
 #include "game/ui/run/ui_game_play_manager.h"
 #include "game/ui/text/language_text.h"
@@ -29,6 +30,10 @@ void OpenPopup(const UIScreen& popup) {
 void ClosePopup(UIScreen& popup) {
   popup.Hide();
   ShowScreen<UIGamePlayManager>();
+  // The HUD stayed up behind the popup and follows only the reservations, so it reads what a purchase left.
+  if (const auto hud = UIGamePlayManager::instance()) {
+    if (const auto coins = hud->Widget<KerflopFinanceCoinLabel>("txt_gold_bar")) coins->MessageArrives();
+  }
 }
 
 void ShowNotice(Text& text) {

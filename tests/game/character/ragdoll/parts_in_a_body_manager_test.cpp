@@ -2,6 +2,7 @@
 
 #include "game/character/vehicles/pose_ejector.h"
 #include "game/environment/teleport_gate.h"
+#include "platform/physics/collider.h"
 #include "support/cart_test.h"
 
 namespace kerflop {
@@ -126,6 +127,58 @@ TEST_F(Teleport, NoGateWorksWhileTheHazardsAreOff) {
   PropBase::StopProps();
   RunSeconds(1);
   EXPECT_NEAR(Center().Position().x, 10, 0.3f);
+}
+
+// Ground set by the far gate, as a player may set the gates against a wall or into the stairs. The rider comes in from
+// the left of the near gate, so he would come out as far to the left of the far exit, and as low as he hangs below it.
+TEST_F(Teleport, NeverSetsTheRiderDownInTheGround) {
+  enum Where { kJustLeft, kJustBelow, kAllAround };
+  struct Case {
+    std::string_view ground;
+    std::string_view layer;
+    std::optional<Vec2> landing;  ///< From the far exit; none when the gate lets him by.
+    Where where;
+  };
+  const Case cases[] = {
+      {"a wall nearer than he would come out", "StaticEnvAsset", Vec2(), kJustLeft},
+      {"a hazard's solid part there", "Obstacle", Vec2(), kJustLeft},
+      {"a floor a little higher than his feet", "StaticEnvAsset", Vec2(0, 0.5f), kJustBelow},
+      {"the far gate buried in the ground", "StaticEnvAsset", std::nullopt, kAllAround},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.ground);
+    SetUp();
+    PlaceGates();
+    const Vec2 exit = Scenes::Find("b")->Position();
+    std::optional<Rect> load;  // Of the rider and his cart, as they stand.
+    for (const auto& collider : Cart().GetNode().GetAllBelow<Collider>()) {
+      const Rect bounds = collider->Bounds();
+      if (!collider->IsTrigger()) load = load.value_or(bounds).Including(bounds.min).Including(bounds.max);
+    }
+    const Vec2 reach = Center().Position() - load->min;
+    // Beside him, it leaves him room with his centre on the exit; below, it reaches a little higher than his feet.
+    constexpr float kMargin = 0.2f;
+    constexpr Vec2 kSize{40, 40};
+    const Vec2 groundCenter = test.where == kJustLeft    ? exit - Vec2(reach.x + kMargin + kSize.x / 2, 0)
+                              : test.where == kJustBelow ? exit - Vec2(0, reach.y - kMargin + kSize.y / 2)
+                                                         : exit;
+    const Ref<Node> ground =
+        Spawn(fmt::format("{{layer: {}, tag: Wall, BoxCollider: {{size: [{}, {}]}}}}", test.layer, kSize.x, kSize.y),
+              {.position = Vec3(groundCenter, 0)});
+
+    Coast({10, 0});
+    ASSERT_EQ(RunUntil([] { return Center().Position().x < -50; }, 1), test.landing.has_value());
+    if (test.landing) {
+      EXPECT_LT(Distance(Center().Position(), exit + *test.landing), 0.3f);
+    } else {
+      EXPECT_TRUE(Scenes::Find("b")->Get<TeleportGate>()->IsActive());
+    }
+    for (const auto& collider : Cart().GetNode().GetAllBelow<Collider>()) {
+      EXPECT_FALSE(!collider->IsTrigger() && collider->IsTouchingAny(LayerMask::Of(ground->Layer())))
+          << collider->Path();
+    }
+    EXPECT_THAT(Center().Velocity(), IsNear({10, 0}, 0.1f));
+  }
 }
 
 TEST_F(Teleport, OnlyTheCentrePartUsesAGate) {

@@ -132,6 +132,24 @@ TEST_F(RunCameraOnAWideScreen, ZoomsOutNoWiderThanSixteenByNineAndKeepsTheViewWi
   EXPECT_NEAR(Camera::Main()->View().max.x, 190, 0.01f);
 }
 
+// Near a wall a wide view already reaches past the limits. A tap there (to place a prop, say) must leave it be, and a
+// drag may bring it back inside but never take it further out.
+TEST_F(RunCameraOnAWideScreen, ATapNearAWallLeavesTheViewWhereItIs) {
+  Cart().GetNode().SetPosition(Vec2(-185, Cart().GetNode().Position().y));
+  RunSeconds(2);
+  const Vec2 start = View();
+  ASSERT_LT(Camera::Main()->View().min.x, -190);
+
+  Player().Tap({1800, 500});
+  RunFrames();
+  EXPECT_THAT(View(), IsNear(start));
+
+  Player().Drag({1200, 500}, {1600, 500}, 0.5f);
+  EXPECT_LE(View().x, start.x);
+  Player().Drag({1600, 500}, {1200, 500}, 0.5f);
+  EXPECT_GT(View().x, start.x);
+}
+
 TEST_F(RunCameraOnAPhone, APinchZoomsAndDoesNotPan) {
   const float ownSize = Size();
   const Vec2 start = View();
