@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -71,6 +70,12 @@ bool FillsWindow(std::span<const SDL_Vertex> vertices, std::span<const int> indi
     missing[half] = std::countr_zero(~corners & 0xFU);
   }
   return (missing[0] ^ missing[1]) == 3;
+}
+
+bool IsSameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+         a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+         a.color.a == b.color.a;
 }
 
 }  // namespace
@@ -224,7 +229,7 @@ void TriangleBatch::EndLayer() {
     for (const Part& part : held.parts) {
       for (int i = 0; i < part.indexCount; ++i) {
         const int vertex = part.firstVertex + held.indices[part.firstIndex + i];
-        if (std::memcmp(&held.vertices[vertex], &kept.vertices[vertex], sizeof(SDL_Vertex)) != 0) {
+        if (!IsSameVertex(held.vertices[vertex], kept.vertices[vertex])) {
           changed[(part.firstIndex + i) / 3] = true;
         }
       }
