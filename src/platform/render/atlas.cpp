@@ -103,7 +103,6 @@ void Atlas::Update(AtlasSlot& slot, const Bitmap& bitmap, const PixelRect& chang
 }
 
 void Atlas::Upload(const AtlasSlot& slot, const Bitmap& bitmap, const PixelRect& changed) {
-  batch.BeforeTexturesChange();
   // In texels from the picture's corner: all that the change can show in, the margin included.
   const glm::ivec2 first = glm::max(changed.min - kEnlargementReach, 0);
   const glm::ivec2 last = glm::min(changed.max + kEnlargementReach, glm::ivec2(bitmap.width, bitmap.height));
@@ -181,7 +180,6 @@ void Atlas::MakeRoomFor(glm::ivec2 wanted) {
 void Atlas::Restart(glm::ivec2 newSize) {
   Log::Debug("the pictures start afresh in {}x{} texels, after {} in {}x{}", newSize.x, newSize.y, slots.size(), size.x,
              size.y);
-  batch.BeforeTexturesChange();
   batch.SetTexture(nullptr);  // Draws what still needs the old contents.
   for (const auto& slot : slots) slot->evicted = true;
   slots.clear();

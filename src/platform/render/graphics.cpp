@@ -53,9 +53,8 @@ Window& DrawScene() {
     queue.Draw(RenderQueue::Space::World, painter);
   }
   painter.LookAt({{0, 0}, Screen::Size()});
-  batch.BeginLayer();
   queue.Draw(RenderQueue::Space::Screen, painter);
-  batch.EndLayer();
+  batch.Flush();
 
   state.drawCalls = batch.TakeDrawCallCount();
   const glm::vec2 pixels = window.PixelSize();
