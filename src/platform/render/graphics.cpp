@@ -1,5 +1,7 @@
 #include "platform/render/graphics.h"
 
+#include <algorithm>
+
 #include "platform/core/launch.h"
 #include "platform/core/screen.h"
 #include "platform/render/atlas.h"
@@ -87,5 +89,12 @@ int Graphics::DrawCallCount() { return Launch::State<GraphicsState>().drawCalls;
 void Graphics::CountShadedPixels() { Launch::State<GraphicsState>().countingShaded = true; }
 
 double Graphics::ShadedPerPixel() { return Launch::State<GraphicsState>().shadedPerPixel; }
+
+int Graphics::SoftwareDrawingThreads(glm::ivec2 desktop, int cores) {
+  constexpr int kPixelsEach = 320'000;
+  constexpr int kFewest = 2;
+  const int wanted = ((desktop.x * desktop.y) + kPixelsEach - 1) / kPixelsEach;
+  return std::min(std::max(wanted, kFewest), std::max(cores, 1));
+}
 
 }  // namespace kerflop

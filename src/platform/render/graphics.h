@@ -38,6 +38,10 @@ class Graphics {
 
   /// How many times the last picture shaded each of its pixels on average, the clearing aside.
   static double ShadedPerPixel();
+
+  /// How many threads a rasteriser without a graphics card is given for a desktop of `desktop` pixels: one for so
+  /// many pixels, at least two and at most one a core.
+  static int SoftwareDrawingThreads(glm::ivec2 desktop, int cores);
 };
 
 }  // namespace kerflop

@@ -65,16 +65,31 @@ void Painter::Emit(AtlasSlot& slot, std::span<const Vertex> vertices, std::span<
     atlas.Use(slot);
   }
   const auto opaque = [](const Vertex& vertex) { return vertex.color.a == SDL_ALPHA_OPAQUE; };
-  batch.SetBlending(!slot.opaque || !std::ranges::all_of(vertices, opaque) ||
-                    !CoversMuchOf(view, vertices, indices, kUnblendedShare));
-
-  const int first = batch.NextVertex();
-  for (const Vertex& vertex : vertices) {
-    const Color32 color = untextured ? ToColor32(ToColor(vertex.color) * ToColor(*slot.solidColor)) : vertex.color;
-    batch.AddVertex(ToWindow(vertex.position), Premultiplied(color),
-                    slot.uv.min + slot.uv.Size() * glm::clamp(vertex.uv, 0.0f, 1.0f));
+  std::span<const int> hiding = indices.first(0);
+  if (slot.opaque) {
+    // Triangles that hide what is behind them may go without blending, but only those that come first: the order in
+    // which the rest overlap them must stay as it is. A mesh's fill comes before the faded edges of its rim.
+    std::size_t count = 0;
+    while (count < indices.size() && opaque(vertices[indices[count]]) && opaque(vertices[indices[count + 1]]) &&
+           opaque(vertices[indices[count + 2]])) {
+      count += 3;
+    }
+    hiding = indices.first(count);
+    if (!CoversMuchOf(view, vertices, hiding, kUnblendedShare)) hiding = indices.first(0);
   }
-  for (const int index : indices) batch.AddIndex(first + index);
+  const auto add = [&](bool blending, std::span<const int> part) {
+    if (part.empty()) return;
+    batch.SetBlending(blending);
+    const int first = batch.NextVertex();
+    for (const Vertex& vertex : vertices) {
+      const Color32 color = untextured ? ToColor32(ToColor(vertex.color) * ToColor(*slot.solidColor)) : vertex.color;
+      batch.AddVertex(ToWindow(vertex.position), Premultiplied(color),
+                      slot.uv.min + slot.uv.Size() * glm::clamp(vertex.uv, 0.0f, 1.0f));
+    }
+    for (const int index : part) batch.AddIndex(first + index);
+  };
+  add(false, hiding);
+  add(true, indices.subspan(hiding.size()));
 }
 
 void Painter::PushClip(const Rect& area) {

@@ -1,6 +1,8 @@
 #include "platform/render/triangle_batch.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 
 namespace kerflop {
@@ -32,6 +34,40 @@ double AreaWithin(const std::array<Vec2, 3>& triangle, const PixelRect& area) {
   double twice = 0;
   for (int i = 0; i < count; ++i) twice += Cross(corners[i], corners[(i + 1) % count]);
   return std::abs(twice) / 2;
+}
+
+/// Whether the triangles are one flat opaque colour over the whole of a window of `size`: the two halves of a rectangle
+/// that takes it in, cut along a diagonal.
+bool FillsWindow(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, glm::ivec2 size) {
+  if (indices.size() != 6) return false;
+  const SDL_Vertex& first = vertices[indices[0]];
+  SDL_FPoint low = first.position;
+  SDL_FPoint high = first.position;
+  for (const int index : indices) {
+    const SDL_Vertex& vertex = vertices[index];
+    const SDL_Color& color = vertex.color;
+    if (color.a != SDL_ALPHA_OPAQUE || color.r != first.color.r || color.g != first.color.g ||
+        color.b != first.color.b) {
+      return false;
+    }
+    low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+    high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+  }
+  if (low.x > 0 || low.y > 0 || high.x < static_cast<float>(size.x) || high.y < static_cast<float>(size.y)) return false;
+
+  // Corners are numbered 0 to 3; each half leaves out one, and the two left out must be opposite.
+  std::array<int, 2> missing{};
+  for (int half = 0; half < 2; ++half) {
+    unsigned corners = 0;
+    for (int i = 0; i < 3; ++i) {
+      const SDL_FPoint p = vertices[indices[(half * 3) + i]].position;
+      if ((p.x != low.x && p.x != high.x) || (p.y != low.y && p.y != high.y)) return false;
+      corners |= 1U << ((p.x == high.x ? 1 : 0) | (p.y == high.y ? 2 : 0));
+    }
+    if (std::popcount(corners) != 3) return false;
+    missing[half] = std::countr_zero(~corners & 0xFU);
+  }
+  return (missing[0] ^ missing[1]) == 3;
 }
 
 }  // namespace
@@ -68,8 +104,15 @@ void TriangleBatch::SetClip(const std::optional<PixelRect>& value) {
 }
 
 void TriangleBatch::Flush() {
-  if (!indices.empty() && !(clip && clip->IsEmpty())) {
-    if (countingShaded) CountShaded();
+  glm::ivec2 window{0};
+  SDL_GetRendererOutputSize(&device, &window.x, &window.y);
+  if (!indices.empty() && !clip && !blending && !texture && FillsWindow(vertices, indices, window)) {
+    // A backdrop of one colour costs the device far less as a clear than as pixels shaded one by one.
+    const SDL_Color color = vertices[indices[0]].color;
+    SDL_SetRenderDrawColor(&device, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&device);
+  } else if (!indices.empty() && !(clip && clip->IsEmpty())) {
+    if (countingShaded) CountShaded(window);
     // The device takes the blending at the time of each call, so the texture is left as the rest expect it.
     const SDL_BlendMode mode = blending ? BlendMode() : SDL_BLENDMODE_NONE;
     if (texture) {
@@ -96,9 +139,7 @@ int TriangleBatch::TakeDrawCallCount() { return std::exchange(drawCalls, 0); }
 
 double TriangleBatch::TakeShadedPixels() { return std::exchange(shadedPixels, 0); }
 
-void TriangleBatch::CountShaded() {
-  glm::ivec2 window{0};
-  SDL_GetRendererOutputSize(&device, &window.x, &window.y);
+void TriangleBatch::CountShaded(glm::ivec2 window) {
   PixelRect area{{0, 0}, window};
   if (clip) area = {glm::max(area.min, clip->min), glm::min(area.max, clip->max)};
   const auto at = [&](int index) { return Vec2(vertices[index].position.x, vertices[index].position.y); };

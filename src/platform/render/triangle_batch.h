@@ -8,7 +8,8 @@
 
 namespace kerflop {
 
-/// Gathers triangles until the texture or the clip changes, and hands them to the device in one call.
+/// Gathers triangles until the texture or the clip changes, and hands them to the device in one call. A flat opaque fill
+/// over the whole window is handed over as a clear.
 /// Positions are window pixels from the top left; colours are premultiplied.
 class TriangleBatch {
  public:
@@ -43,7 +44,7 @@ class TriangleBatch {
   static SDL_BlendMode BlendMode();
 
  private:
-  void CountShaded();
+  void CountShaded(glm::ivec2 window);
 
   SDL_Renderer& device;
   SDL_Texture* texture = nullptr;

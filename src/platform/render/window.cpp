@@ -1,9 +1,11 @@
 #include "platform/render/window.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/launch.h"
 #include "platform/core/screen.h"
+#include "platform/render/graphics.h"
 
 namespace kerflop {
 namespace {
@@ -42,6 +44,15 @@ Window::Window() {
   Uint32 flags = SDL_WINDOW_OPENGL;
   if (!options.headless) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (!options.headless && options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+
+  // Without a graphics card, Mesa draws with a thread on every core, and waking them all for each frame costs more
+  // than they save on a window of a few pixels. A few do, for as large as the window can grow; the unseen window of a
+  // headless launch is drawn as fast as can be. Whoever set the number already keeps it.
+  SDL_DisplayMode desktop{};
+  if (!options.headless && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    const int threads = Graphics::SoftwareDrawingThreads({desktop.w, desktop.h}, SDL_GetCPUCount());
+    SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+  }
 
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));

@@ -216,6 +216,24 @@ TEST_F(Drawing, TintsAFlatBackdropLikeAnyOtherSprite) {
   EXPECT_THAT(ColorsAt({{0, 0}, {-9.99, -4.99}}), ElementsAre(kRed, Color32{102, 255, 102, 255}));
 }
 
+TEST_F(Drawing, ClearsTheWindowForAFlatOpaqueBackdropOverItInsteadOfShadingIt) {
+  Graphics::CountShadedPixels();
+  SpriteRenderer& backdrop = Show(Sprite::Create(Filled(1, kGreen), {0.5, 0.5}, 1), {0, 0}, 100);
+  ShowSquare(kRed);  // 1 by 1 unit: 20 by 20 pixels.
+  constexpr double kSquareShare = 20.0 * 20 / (400 * 200);
+  EXPECT_THAT(ColorsAt({{0, 0}, {-9.99, -4.99}, {9.99, 4.99}}), ElementsAre(kRed, kGreen, kGreen));
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), kSquareShare, 0.001);
+
+  // What does not hide the whole window is drawn as before.
+  backdrop.color.a = 0.6f;
+  EXPECT_EQ(ColorAt({-9.99, -4.99}), (Color32{102, 255, 102, 255}));
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1 + kSquareShare, 0.001);
+  backdrop.color.a = 1;
+  backdrop.GetNode().SetPosition({50, 0});  // Its left edge now runs down the middle.
+  EXPECT_THAT(ColorsAt({{-9.99, 0}, {9.99, 0}}), ElementsAre(kSky, kGreen));
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), 0.5 + kSquareShare, 0.001);
+}
+
 TEST_F(Drawing, StaysRightWhenThePicturesOverflowTheAtlasInMidFrame) {
   constexpr int kSide = 900;
   float x = -8;
@@ -247,7 +265,7 @@ TEST_F(Drawing, KeepsTheAtlasAtItsSizeWhenTheNextScreenBringsOtherPictures) {
 
 TEST_F(Drawing, CountsThePixelsShadedLeavingOutClearMarginsAndWhatIsClipped) {
   Graphics::CountShadedPixels();
-  Show(Sprite::Create(Filled(4, kRed), {0.5, 0.5}, 1), {0, 0}, 20);  // Covers the whole screen.
+  Show(Sprite::Create(Filled(4, kRed), {0.5, 0.5}, 1), {0, 0}, 20);  // Covers the whole screen: a clear, not shaded.
   Bitmap ring(8, 8);                                                 // Clear but for its middle quarter.
   for (int y = 2; y < 6; ++y) {
     for (int x = 2; x < 6; ++x) ring.At(x, y) = kBlue;
@@ -257,14 +275,14 @@ TEST_F(Drawing, CountsThePixelsShadedLeavingOutClearMarginsAndWhatIsClipped) {
   EXPECT_EQ(ColorAt({-4.5, 0}), kRed);
   // Only the middle 6 of its 8 pixels each way are drawn: those that show and one of room round them.
   const double ringShare = 150.0 * 150.0 / (400 * 200);
-  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1 + ringShare, 0.01);
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), ringShare, 0.01);
 
   Node::Create("clipped").Add<Overlay>().paint = [](Painter& painter) {
     painter.PushClip({{0, 0}, {40, 20}});
     painter.DrawSprite(*Sprite::Load("square"), {}, {{0, 0}, Screen::Size()}, ToColor(kGreen));
   };
   Graphics::Capture();
-  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1 + ringShare + 40.0 * 20 / (400 * 200), 0.002);
+  EXPECT_NEAR(Graphics::ShadedPerPixel(), ringShare + 40.0 * 20 / (400 * 200), 0.002);
 }
 
 TEST_F(Drawing, DrawsNothingThatAScreenWhollyCoveredByAnOpaqueFillWouldHide) {
@@ -275,7 +293,7 @@ TEST_F(Drawing, DrawsNothingThatAScreenWhollyCoveredByAnOpaqueFillWouldHide) {
   Graphics::CountShadedPixels();
   EXPECT_EQ(ColorAt({0, 0}), kGreen);
   EXPECT_EQ(drawings, 0);
-  EXPECT_NEAR(Graphics::ShadedPerPixel(), 1, 0.01);
+  EXPECT_EQ(Graphics::ShadedPerPixel(), 0);  // The fill itself is a clear.
 
   cover.Child(0).Get<Image>()->color.a = 0.5f;  // Now what is behind shows through.
   const Color32 mixed = ColorAt({0, 0});
@@ -334,6 +352,21 @@ TEST_F(Drawing, GivesAMeshItsMaterialsColourAndARimOnItsOuterEdgesOnly) {
   EXPECT_EQ(Material::Load("ground")->color, ToColor(kBlue));
 }
 
+TEST_F(Drawing, DrawsAnOpaqueMeshsFillWithoutBlendingBeforeTheFadedEdgesOfItsRim) {
+  WriteContent("ground.yaml", "{color: '#0000ff', rimWidth: 0.5, rimTopTint: 0.2, rimSideTint: -1}");
+  ShowSquare(kRed, {0, 3});  // Half under the mesh's top edge.
+  Spawn(R"(components:
+    MeshFilter: {mesh: {vertices: [[-3, -3], [-3, 3], [3, 3], [3, -3]], triangles: [0, 1, 2, 0, 3, 2]}}
+    MeshRenderer: {sharedMaterial: ground})");
+  EXPECT_THAT(ColorsAt({{0, 0}, {0, 2.8}, {0, 3.2}, {2.8, 0}}),
+              ElementsAre(kBlue, Color32{51, 51, 255, 255}, kRed, ToColor32(kBlack)));
+  EXPECT_EQ(Graphics::DrawCallCount(), 3);  // The square, the fill alone, and the rim over both.
+
+  Material::Load("ground")->color = {0, 0, 1, 0.5};  // Now nothing of it hides what is behind.
+  EXPECT_THAT(ColorsAt({{0, 0}, {0, 3.2}}), ElementsAre(Color32{127, 127, 255, 255}, kRed));
+  EXPECT_EQ(Graphics::DrawCallCount(), 2);
+}
+
 TEST_F(Drawing, SavesAPngThatLoadsAsASpriteTheSameWayUp) {
   ShowSquare(kRed, {-9.5, -4.5});
   WriteContent("shot.png", "");
@@ -378,6 +411,21 @@ TEST_F(Drawing, ShowsAPictureFromAFileDrawnSmallAsTheAverageOfItsPixelsAndStillR
   shown.GetNode().SetLocalScale(15);  // Three screen pixels for each, with its bottom left corner at (-3, -3).
   shown.GetNode().SetPosition({6.6f, 6.6f});
   EXPECT_THAT(ColorsAt({{-2.925f, -2.925f}, {-2.775f, -2.925f}, {-2.625f, -2.925f}}), ElementsAre(kGreen, kBlue, kRed));
+}
+
+TEST(SoftwareDrawing, GivesAFewThreadsToASmallDesktopAndOneACoreToAGreatOne) {
+  struct Case {
+    glm::ivec2 desktop;
+    int cores;
+    int threads;
+  };
+  for (const auto& [desktop, cores, threads] : std::initializer_list<Case>{{{1280, 720}, 15, 3},
+                                                                           {{1920, 1080}, 15, 7},
+                                                                           {{3840, 2160}, 15, 15},
+                                                                           {{320, 180}, 15, 2},
+                                                                           {{1280, 720}, 1, 1}}) {
+    EXPECT_EQ(Graphics::SoftwareDrawingThreads(desktop, cores), threads) << desktop.x << "x" << desktop.y;
+  }
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(UiDrawing, TextsOfAllKindsShareOneDrawCall) {
     Spawn(fmt::format("{{Canvas: , Text: {}}}", text));
   }
   EXPECT_GT(Lit().Size().x, 200);
-  EXPECT_EQ(Graphics::DrawCallCount(), 2);  // The other is the backdrop.
+  EXPECT_EQ(Graphics::DrawCallCount(), 1);  // The flat backdrop is a clear.
 }
 
 }  // namespace
