@@ -53,7 +53,9 @@ bool FillsWindow(const std::vector<SDL_Vertex>& vertices, const std::vector<int>
     low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
     high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
   }
-  if (low.x > 0 || low.y > 0 || high.x < static_cast<float>(size.x) || high.y < static_cast<float>(size.y)) return false;
+  const bool reachesEveryEdge =
+      low.x <= 0 && low.y <= 0 && high.x >= static_cast<float>(size.x) && high.y >= static_cast<float>(size.y);
+  if (!reachesEveryEdge) return false;
 
   // Corners are numbered 0 to 3; each half leaves out one, and the two left out must be opposite.
   std::array<int, 2> missing{};

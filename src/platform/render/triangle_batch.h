@@ -8,9 +8,9 @@
 
 namespace kerflop {
 
-/// Gathers triangles until the texture or the clip changes, and hands them to the device in one call. A flat opaque fill
-/// over the whole window is handed over as a clear.
-/// Positions are window pixels from the top left; colours are premultiplied.
+/// Gathers triangles until the texture or the clip changes, and hands them to the device in one call. A flat opaque
+/// fill over the whole window is handed over as a clear. Positions are window pixels from the top left; colours are
+/// premultiplied.
 class TriangleBatch {
  public:
   explicit TriangleBatch(SDL_Renderer& device);
