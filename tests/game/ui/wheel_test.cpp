@@ -102,6 +102,21 @@ TEST_F(Wheel, TheFirstSpinIsFreeAndTheNextTakesAVideo) {
   EXPECT_FALSE(Shows("spinReadyImage"));
 }
 
+// The video's reward comes while its card is still up: a wheel that turned then would stop unseen behind it.
+TEST_F(Wheel, ASpinPaidForWithAVideoTurnsOnceTheVideoIsClosed) {
+  Open();
+  SpinTo(4);
+  Play("tap bt_ok");
+  PopupLuckySpin::instance()->probabilityFixedReward = {0, 0, 0, 100};
+  Play("tap bt_spin\nuntil AdCard 1\nwait 7");
+  EXPECT_EQ(Scenes::Find("Wheel")->LocalRotation(), 0) << "the wheel turned behind the video";
+  EXPECT_FALSE(Shows("PopupReward"));
+  Play("tap AdCard/bt_close\nwait 2");
+  EXPECT_FALSE(Shows("PopupReward")) << "the spin was over as soon as the video closed";
+  Play("until bt_ok 7");
+  EXPECT_LT(std::abs(std::remainder(Scenes::Find("Wheel")->LocalRotation() - 45 * 3, 360)), 20);
+}
+
 TEST_F(Wheel, AWaitingPrizeIsPaidOnQuittingAndTheMarkComesInRealTime) {
   const int before = Gold();
   Open();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/quillo_ads_manager.h"
 #include "framework/economy/inventory_manager.h"
 #include "game/character/skin_manager.h"
 #include "game/environment/map_manager.h"
@@ -172,11 +173,7 @@ void PopupLuckySpin::StartSpin() {
   AllowButtons(false);
   Tweens::Kill(wheel);
   wheel->SetLocalRotation(0);
-  const float angle = DrawStopAngle() - kFullTurn * static_cast<float>(maxCircleSpin);
-  Tweens::RotateLocal(*wheel, angle, durationSpin, Turn::Full).Eased(curveSpin).InRealTime().OnComplete(*this, [this] {
-    FinishSpin();
-  });
-  ticking = StartRoutine(TickPastSegments());
+  ticking = StartRoutine(TurnTheWheel(DrawStopAngle() - kFullTurn * static_cast<float>(maxCircleSpin)));
 }
 
 // The spin's time and its prize go into the same save: a game that ends while the wheel turns, or while the prize is
@@ -203,8 +200,13 @@ float PopupLuckySpin::DrawStopAngle() const {
   return Random::Range(start + kEdgeMargin, end - kEdgeMargin) - static_cast<float>(won ? 0 : arc);
 }
 
-// A tick each time a line between two segments passes the pointer.
-Routine PopupLuckySpin::TickPastSegments() {
+// A spin paid for with a video is earned before the video is closed: the wheel waits for it to go, so that the spin is
+// seen whole. Then a tick each time a line between two segments passes the pointer.
+Routine PopupLuckySpin::TurnTheWheel(float angle) {
+  for (auto ads = QuilloAdsManager::instance(); ads && ads->isShowFullScreenAds;) co_await NextFrame();
+  Tweens::RotateLocal(*wheel, angle, durationSpin, Turn::Full).Eased(curveSpin).InRealTime().OnComplete(*this, [this] {
+    FinishSpin();
+  });
   const float arc = kFullTurn / static_cast<float>(maxPart);
   const auto lineBehind = [&] { return std::floor((wheel->LocalRotation() + arc / 2) / arc); };
   for (float last = lineBehind();; co_await NextFrame()) {

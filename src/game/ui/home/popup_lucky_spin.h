@@ -59,7 +59,7 @@ class PopupLuckySpin : public BaseUI<PopupLuckySpin> {
   void StartSpin();
   void OwePrize();
   float DrawStopAngle() const;
-  Routine TickPastSegments();
+  Routine TurnTheWheel(float angle);
   void FinishSpin();
   void GetWheelReward();
   void ShowPrize(const Segment& segment);
