@@ -44,10 +44,20 @@ void KerfloppingCamera::ReleaseCamera() {
 }
 
 Vec3 KerfloppingCamera::GetDesignatedPosition() const {
-  const Vec3 own = GetNode().Position3();
   if (beingHold) return {holdingPos, originalZ};
-  if (!followee || !camera) return own;
-  return {followee->Position() + kUp * (camera->orthographicSize * kHeadroom), own.z};
+  if (!camera) return GetNode().Position3();
+  return {FollowedPosition(camera->orthographicSize), GetNode().Position3().z};
+}
+
+Vec2 KerfloppingCamera::FollowedPosition(float orthographicSize) const {
+  if (!followee) return GetNode().Position();
+  return followee->Position() + kUp * (orthographicSize * kHeadroom);
+}
+
+Vec2 KerfloppingCamera::Heading(float orthographicSize) const {
+  if (quilloBlockCamera) return GetNode().Position();
+  if (beingHold) return holdingPos;
+  return FollowedPosition(orthographicSize);
 }
 
 void KerfloppingCamera::onLateFrame() {

@@ -18,6 +18,15 @@ class KerfloppingCamera : public UBehavior<KerfloppingCamera> {
   void ReleaseCamera();
 
   Vec3 GetDesignatedPosition() const;
+
+  /// Where following the rider puts the camera's centre at a given size; its own place when there is no rider.
+  Vec2 FollowedPosition(float orthographicSize) const;
+
+  /// Where the camera is bringing its centre, were it this size. It stays where it is while a drag holds it.
+  Vec2 Heading(float orthographicSize) const;
+
+  /// Neither held nor left to the player's drag.
+  bool IsFollowing() const { return !beingHold && !quilloBlockCamera; }
   float GetDesignatedOrthoSize() const { return beingHold ? holdingOrthoSize : originalOrthoSize; }
 
  private:

@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kWheelAxisPerClick = 0.2f;
 constexpr float kWidestAspect = 16.0f / 9;
+constexpr float kCaughtUpDistance = 0.5f;  // As the follow camera counts it.
+
+Vec2 ViewSize(float orthographicSize) { return Vec2(Screen::Aspect(), 1) * (2 * orthographicSize); }
 
 struct CameraControl {
   bool allowed = true;
@@ -27,10 +30,9 @@ float QuilloCameraZoom::MaxSize() {
   return std::max(zoomMinSize, zoomMaxSize * std::min(1.0f, kWidestAspect / Screen::Aspect()));
 }
 
-Rect QuilloCameraZoom::DragLimits() const {
-  const Rect limits = Limits();
-  const Vec2 room = glm::max(limits.Size() - cam->View().Size(), Vec2(0)) / 2.0f;
-  return {limits.Center() - room, limits.Center() + room};
+Rect QuilloCameraZoom::CentresWithin(const Rect& area, Vec2 viewSize) {
+  const Vec2 room = glm::max(area.Size() - viewSize, Vec2(0)) / 2.0f;
+  return {area.Center() - room, area.Center() + room};
 }
 
 void QuilloCameraZoom::onCreate() {
@@ -41,10 +43,15 @@ void QuilloCameraZoom::onCreate() {
 }
 
 void QuilloCameraZoom::onFrame() {
-  if (!canControlCamera()) return;
+  if (!canControlCamera()) {
+    framing.reset();
+    return;
+  }
   DragCamera();
+  const float sizeBefore = cam->orthographicSize;
   inMobile ? ZoomByPinch() : ZoomByWheel();
   cam->orthographicSize = std::clamp(cam->orthographicSize, zoomMinSize, MaxSize());
+  if (cam->orthographicSize != sizeBefore) KeepTheZoomWithinTheFraming(sizeBefore);
 }
 
 void QuilloCameraZoom::DragCamera() {
@@ -62,7 +69,31 @@ void QuilloCameraZoom::DragCamera() {
     const Rect limits = DragLimits();
     const Rect reach{glm::min(limits.min, from), glm::max(limits.max, from)};
     view.SetPosition(reach.ClosestPoint(from + shift));
+    if (view.Position() != from) framing.reset();  // The player frames the view anew.
   }
+}
+
+// Zoomed out around the rider, who starts near a wall, the view would spread over the plain wall beyond the map. It
+// keeps instead to what the player framed before zooming: it reaches no further past any limit than that view did, so
+// its centre moves away from the wall as it widens, and it always takes in that whole view. Away from the walls, and
+// zooming in, it is centred as before. The follow camera holds it there until it is released at the push.
+void QuilloCameraZoom::KeepTheZoomWithinTheFraming(float sizeBefore) {
+  const Ref<KerfloppingCamera> follower = KerfloppingCamera::instance();
+  Node& view = cam->GetNode();
+  const Vec2 heading = follower ? follower->Heading(sizeBefore) : view.Position();
+  const bool following = follower && follower->IsFollowing();
+  if (!framing || following) {
+    const Rect before = Rect::Around(heading, ViewSize(sizeBefore));
+    framing = Framing{.reach = {glm::min(Limits().min, before.min), glm::max(Limits().max, before.max)},
+                      .centre = heading,
+                      .onRider = following};
+  }
+  const float size = cam->orthographicSize;
+  const Vec2 wanted = framing->onRider && follower ? follower->FollowedPosition(size) : framing->centre;
+  const Vec2 centre = CentresWithin(framing->reach, ViewSize(size)).ClosestPoint(wanted);
+  // A camera that is still on its way there goes on gliding; one that has arrived moves with the zoom.
+  if (Distance(view.Position(), heading) < kCaughtUpDistance) view.SetPosition(centre);
+  if (follower) follower->HoldCamera(centre, size);
 }
 
 void QuilloCameraZoom::ZoomByWheel() {

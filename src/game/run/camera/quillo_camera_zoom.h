@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/render/camera.h"
 #include "platform/scene/sole_instance.h"
 
@@ -28,7 +30,7 @@ class QuilloCameraZoom : public SoleInstance<QuilloCameraZoom> {
 
   /// Where the camera's centre may be dragged to: so far that the view reaches the edge of the limits, and no further.
   /// Along a side where the view is wider than the limits, the centre stays in their middle.
-  Rect DragLimits() const;
+  Rect DragLimits() const { return CentresWithin(Limits(), cam->View().Size()); }
 
   // Each is (minimum, maximum). The map sets them.
   Vec2 limitCameraX;
@@ -42,9 +44,20 @@ class QuilloCameraZoom : public SoleInstance<QuilloCameraZoom> {
   void onCreate() override;
   void onFrame() override;
 
+  /// What the player looked at before zooming: the zoom keeps the view within its reach.
+  struct Framing {
+    Rect reach;    ///< The limits, widened to take in that view.
+    Vec2 centre;   ///< Where that view was centred.
+    bool onRider;  ///< The camera was following the rider, and the zoom keeps him where following would.
+  };
+
+  /// The centres at which a view of a given size stays within an area, or its middle where the view is wider.
+  static Rect CentresWithin(const Rect& area, Vec2 viewSize);
+
   void DragCamera();
   void ZoomByWheel();
   void ZoomByPinch();
+  void KeepTheZoomWithinTheFraming(float sizeBefore);
 
   Ref<Camera> cam;
   float originalZoom = 0;
@@ -52,6 +65,7 @@ class QuilloCameraZoom : public SoleInstance<QuilloCameraZoom> {
   bool inMobile = false;
   Vec2 lastMousePosition;
   bool clickMouseDownOutUI = false;
+  std::optional<Framing> framing;  ///< Taken at the first zoom; dropped by a drag that moves the view, and at the push.
 };
 
 }  // namespace kerflop

@@ -150,6 +150,72 @@ TEST_F(RunCameraOnAWideScreen, ATapNearAWallLeavesTheViewWhereItIs) {
   EXPECT_GT(View().x, start.x);
 }
 
+// How far a view reaches past each of the map's limits: left, bottom, right, top.
+std::array<float, 4> PastTheLimits(const Rect& view) {
+  const Rect limits = QuilloCameraZoom::instance()->Limits();
+  return {std::max(0.0f, limits.min.x - view.min.x), std::max(0.0f, limits.min.y - view.min.y),
+          std::max(0.0f, view.max.x - limits.max.x), std::max(0.0f, view.max.y - limits.max.y)};
+}
+
+// Zooming out with the rider near a wall, by the wheel or by a pinch on a phone, must not spread the view over the
+// plain wall beyond the limits, and the follow camera must not take it back there before the push.
+class RunCameraZoomingNearAWall : public RunCamera, public testing::WithParamInterface<bool> {
+ protected:
+  RunCameraZoomingNearAWall() {
+    options.phone = GetParam();
+    options.width = 2520;
+    options.height = 1080;
+  }
+
+  void ZoomBy(float size) { GetParam() ? Player().Pinch(-size / 0.005f) : Player().Wheel(-size); }
+};
+
+TEST_P(RunCameraZoomingNearAWall, WidensAwayFromTheWallAndComesBackToTheRider) {
+  Cart().GetNode().SetPosition(Vec2(-185, Cart().GetNode().Position().y));
+  RunSeconds(2);
+  const Rect before = Camera::Main()->View();
+  const float ownSize = Size();
+  ASSERT_GT(PastTheLimits(before)[0], 0);  // At 21:9 the view starts out a little past the left limit already.
+
+  ZoomBy(100);
+  RunSeconds(1.5f);
+  const Rect out = Camera::Main()->View();
+  EXPECT_EQ(Size(), QuilloCameraZoom::MaxSize());
+  for (int side = 0; side < 4; ++side) EXPECT_LE(PastTheLimits(out)[side], PastTheLimits(before)[side] + 1e-3f);
+  // The rider is still in sight.
+  EXPECT_TRUE(out.Expanded(1e-3f).Contains(before.min) && out.Expanded(1e-3f).Contains(before.max));
+
+  ZoomBy(ownSize - Size());
+  RunSeconds(1.5f);
+  EXPECT_NEAR(Size(), ownSize, 1e-3f);
+  EXPECT_THAT(View(), IsNear(before.Center(), 0.01f));
+
+  // The push releases the camera, and it follows the rider again.
+  ZoomBy(100);
+  Follower().ReleaseCamera();
+  QuilloCameraZoom::instance()->ResetZoom();
+  QuilloCameraZoom::canControlCamera() = false;
+  RunSeconds(2);
+  EXPECT_THAT(View(), IsNear(AboveTheRider(), 0.01f));
+}
+
+// Right after a reset the camera is still on its way to the rider: the zoom frames the view that it is heading for.
+TEST_P(RunCameraZoomingNearAWall, FramesTheViewAtTheRiderWhileTheCameraIsStillOnItsWay) {
+  Cart().GetNode().SetPosition(Vec2(-185, Cart().GetNode().Position().y));
+  RunFrames();
+  const Rect atTheRider = Rect::Around(AboveTheRider(), Camera::Main()->View().Size());
+  ASSERT_GT(Distance(View(), atTheRider.Center()), 10);
+
+  ZoomBy(100);
+  RunSeconds(1.5f);
+  const Rect out = Camera::Main()->View();
+  for (int side = 0; side < 4; ++side) EXPECT_LE(PastTheLimits(out)[side], PastTheLimits(atTheRider)[side] + 1e-3f);
+  EXPECT_TRUE(out.Expanded(1e-3f).Contains(atTheRider.min) && out.Expanded(1e-3f).Contains(atTheRider.max));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByWheelAndByPinch, RunCameraZoomingNearAWall, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Pinch" : "Wheel"; });
+
 TEST_F(RunCameraOnAPhone, APinchZoomsAndDoesNotPan) {
   const float ownSize = Size();
   const Vec2 start = View();
