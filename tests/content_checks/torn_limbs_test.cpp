@@ -80,5 +80,36 @@ TEST_F(TornLimbs, TheRiderHoldsTogetherWhenATrapPinsHimToTheGround) {
   }
 }
 
+// The missile's blast flings the rider at 100 to 145 units a second, and a limb that struck the ground or a wall at
+// that speed opened its joint by 0.21 to 0.33 before the rest of him was stopped too. The runs are the survey's.
+TEST_F(TornLimbs, TheRiderHoldsTogetherWhenTheMissileFlingsHimIntoTheGround) {
+  struct Case {
+    TrialRun trial;
+    std::uint64_t seed;
+  };
+  const Case cases[] = {
+      {{.map = "map006", .vehicle = "default", .strength = 0.6f}, 55020},
+      {{.map = "map001", .vehicle = "car", .strength = 0.7f}, 50306},
+      {{.map = "map001", .vehicle = "bather", .strength = 0.4f}, 50414},
+      {{.map = "map005", .vehicle = "car", .strength = 0.8f}, 54308},
+      {{.map = "map005", .vehicle = "truck", .strength = 0.9f}, 54393},
+  };
+  for (const auto& [base, seed] : cases) {
+    options.seed = seed;
+    Relaunch();
+    std::vector<std::string> props = PropManager::itemListReader().GetIDList();
+    std::vector<std::string> kits = KitManager::itemListReader().GetIDList();
+    std::erase(props, "none");
+    std::erase(kits, "none");
+    TrialRun trial = Varied(base, seed, props, kits);
+    trial.patience = 60;
+    PrepareTrial(*application, trial);
+    const TrialResult result = PlayTrial(*application, trial);
+    ASSERT_EQ(trial.kit, "missile");
+    EXPECT_TRUE(result.kitUsed) << trial.map << " " << trial.vehicle << " seed " << seed;
+    EXPECT_LT(result.widestJointGap, 0.2f) << trial.map << " " << trial.vehicle << " seed " << seed;
+  }
+}
+
 }  // namespace
 }  // namespace kerflop

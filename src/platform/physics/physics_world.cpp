@@ -1,5 +1,7 @@
 #include "platform/physics/physics_world.h"
 
+#include <box2d/b2_distance.h>
+
 #include "platform/core/clock.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/physics.h"
@@ -28,6 +30,12 @@ constexpr float kJointedTravelPerSubStep = 0.1f;
 constexpr float kLoosestJoint = 0.1f;
 constexpr float kFinestSubSteps = 48;
 
+// A rider who flies faster than the regular sub-steps allow for (60 units a second) would strike a wall or a kinematic
+// hazard by more than that in one sub-step. Where a jointed body is headed into one of them, fast enough to reach it
+// within the step, the step is cut finer from just before it gets there: flying free, or sliding and rolling along a
+// surface, opens no joint.
+constexpr float kMostSubStepsToAWall = kFinestSubSteps;
+
 // The solver spins bodies up too, and allows them more in a finer sub-step.
 void LimitSpin(b2World& world) {
   for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
@@ -38,15 +46,75 @@ void LimitSpin(b2World& world) {
   }
 }
 
-int CountSubSteps(b2World& world, float step) {
-  float fastestSquared = 0;
-  for (b2Joint* joint = world.GetJointList(); joint; joint = joint->GetNext()) {
-    fastestSquared = std::max({fastestSquared, joint->GetBodyA()->GetLinearVelocity().LengthSquared(),
-                               joint->GetBodyB()->GetLinearVelocity().LengthSquared()});
-  }
-  const float needed = std::ceil(std::sqrt(fastestSquared) * step / kJointedTravelPerSubStep);
-  return static_cast<int>(Clamped(needed, kFewestSubSteps, kMostSubSteps));
+int SubStepsFor(float speed, float step, float most) {
+  return static_cast<int>(Clamped(std::ceil(speed * step / kJointedTravelPerSubStep), kFewestSubSteps, most));
 }
+
+/// How fast a fixture closes on one of a body that cannot yield, along the line between their nearest points, and how
+/// soon it would reach it; none if not within `step`. Shapes that touch are still apart by their skins, which give
+/// that line.
+PhysicsWorld::Approach ApproachOf(b2Fixture& own, b2Fixture& other, float step) {
+  b2Body& body = *own.GetBody();
+  b2DistanceInput input;
+  input.proxyA.Set(own.GetShape(), 0);
+  input.proxyB.Set(other.GetShape(), 0);
+  input.transformA = body.GetTransform();
+  input.transformB = other.GetBody()->GetTransform();
+  input.useRadii = false;
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceOutput nearest;
+  b2Distance(&nearest, &cache, &input);
+  // Cores that meet leave no direction to go by: the body is deep in the other, and counts as headed for it.
+  if (nearest.distance < b2_epsilon) return {body.GetLinearVelocity().Length(), 0};
+  const b2Vec2 across = nearest.pointB - nearest.pointA;
+  const float speed = b2Dot(body.GetLinearVelocityFromWorldPoint(nearest.pointA) -
+                                other.GetBody()->GetLinearVelocityFromWorldPoint(nearest.pointB),
+                            across) /
+                      nearest.distance;
+  const float gap = std::max(0.0f, nearest.distance - input.proxyA.m_radius - input.proxyB.m_radius);
+  if (speed <= 0 || speed * step < gap) return {};
+  return {speed, gap / speed};
+}
+
+}  // namespace
+
+PhysicsWorld::Approach PhysicsWorld::FastestApproachToAWall(b2Body& body, float step) {
+  const float reach = body.GetLinearVelocity().Length() * step;
+  Approach fastest;
+  for (b2Fixture* own = body.GetFixtureList(); own; own = own->GetNext()) {
+    if (own->IsSensor()) continue;
+    b2AABB area = own->GetAABB(0);
+    area.lowerBound -= b2Vec2(reach, reach);
+    area.upperBound += b2Vec2(reach, reach);
+    VisitFixtures(world, area, [&](b2Fixture& other) {
+      if (other.GetBody() == &body || other.GetBody()->GetType() == b2_dynamicBody || other.IsSensor()) return;
+      if (!static_cast<b2ContactFilter&>(contacts).ShouldCollide(own, &other)) return;
+      fastest.Add(ApproachOf(*own, other, step));
+    });
+  }
+  return fastest;
+}
+
+PhysicsWorld::SubSteps PhysicsWorld::PlanSubSteps(float step) {
+  float fastest = 0;
+  Approach toAWall;
+  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+    if (!body->GetJointList()) continue;
+    const float speed = body->GetLinearVelocity().Length();
+    fastest = std::max(fastest, speed);
+    // No approach is faster than the body itself, unless what it meets comes towards it.
+    if (body->GetType() == b2_dynamicBody && SubStepsFor(speed, step, kMostSubStepsToAWall) > kMostSubSteps) {
+      toAWall.Add(FastestApproachToAWall(*body, step));
+    }
+  }
+  const float regular = step / static_cast<float>(SubStepsFor(fastest, step, kMostSubSteps));
+  const float nearAWall = step / static_cast<float>(SubStepsFor(toAWall.speed, step, kMostSubStepsToAWall));
+  if (nearAWall >= regular) return {regular, regular, step};
+  return {regular, nearAWall, std::max(0.0f, toAWall.after - nearAWall)};
+}
+
+namespace {
 
 // A grip is meant to give way, and Box2D gives no anchors of its own for one.
 float WidestJointGap(b2World& world) {
@@ -151,10 +219,12 @@ void PhysicsWorld::Simulate(float step, float reach) {
   }
 
   const float finest = step / kFinestSubSteps;
-  float duration = step / static_cast<float>(CountSubSteps(world, step));
+  const SubSteps plan = PlanSubSteps(step);
+  float duration = plan.regular;
   float widest = WidestJointGap(world);
   float done = 0;
   do {
+    if (done + duration > plan.fineFrom) duration = std::min(duration, std::max(plan.fine, plan.fineFrom - done));
     // The last sub-step takes what is left, rather than leave a sliver for one more.
     if (step - done < duration * 1.5f) duration = step - done;
     done = std::min(step, done + duration);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -55,6 +56,18 @@ class PhysicsWorld {
   static ColliderProxy* Findable(b2Fixture& fixture, LayerMask layers);
 
   ContactTracker& Contacts() { return contacts; }
+
+  /// A body closing on something at `speed`, which it reaches `after` that many seconds. The fastest counts, and the
+  /// soonest.
+  struct Approach {
+    float speed = 0;
+    float after = std::numeric_limits<float>::infinity();
+
+    void Add(const Approach& other) {
+      speed = std::max(speed, other.speed);
+      if (other.speed > 0) after = std::min(after, other.after);
+    }
+  };
   std::vector<Shape>& ShapeBuffer() { return shapeBuffer; }
   std::chrono::duration<double> SolverTime() const { return solverTime; }
 
@@ -62,6 +75,14 @@ class PhysicsWorld {
   void ReadNodes();
   void WriteNodes(float progress);
   void Simulate(float step, float reach);
+  /// How long a step's sub-steps are: regular ones, and finer ones from where a fast body is about to strike a wall.
+  struct SubSteps {
+    float regular;
+    float fine;
+    float fineFrom;
+  };
+  SubSteps PlanSubSteps(float step);
+  Approach FastestApproachToAWall(b2Body& body, float step);
   void BreakOverloadedJoints();
   void ShowUnsmoothedWithAllJointedTo(BodyProxy& fast);
 
