@@ -8,14 +8,15 @@
 namespace kerflop {
 namespace {
 
-constexpr glm::ivec2 kFirstSize{2048, 1024};
+/// Room for a backdrop of 800 pixels a side and the pictures of a busy screen around it, in a window of 1280x720. A
+/// larger window grows it.
+constexpr glm::ivec2 kFirstSize{2048, 832};
 constexpr int kLongestSide = 8192;
 
 /// Each picture's edge is repeated around it, so that filtering never picks up a neighbour.
 constexpr int kMargin = 1;
-constexpr int kShelfHeightStep = 8;
 
-/// How much larger than wanted a shelf's height or a second-hand cell's area may be.
+/// How much larger than wanted a second-hand cell's area may be.
 constexpr float kSlack = 1.5f;
 
 /// Texels sent to the device at a time; keeps the staging buffer small.
@@ -148,19 +149,34 @@ std::optional<PixelRect> Atlas::TakeAbandonedCell(glm::ivec2 wanted) {
 }
 
 std::optional<PixelRect> Atlas::TakeNewCell(glm::ivec2 wanted) {
-  const int height = (wanted.y + kShelfHeightStep - 1) / kShelfHeightStep * kShelfHeightStep;
-  Shelf* best = nullptr;
-  for (Shelf& shelf : shelves) {
-    if (Fits(wanted, {size.x - shelf.filled, shelf.height}) && (!best || shelf.height < best->height)) best = &shelf;
-  }
-  const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-  if ((!best || !IsSnug(height, best->height)) && Fits(wanted, {size.x, size.y - top})) {
-    best = &shelves.emplace_back(Shelf{top, std::min(height, size.y - top), 0});
+  // The lowest place where the picture rests on the skyline, the leftmost of equals.
+  std::optional<glm::ivec2> best;
+  for (auto start = skyline.begin(); start != skyline.end(); ++start) {
+    if (start->x + wanted.x > size.x) break;
+    int floor = 0;
+    for (auto under = start; under != skyline.end() && under->x < start->x + wanted.x; ++under) {
+      floor = std::max(floor, under->y);
+    }
+    if (floor + wanted.y <= size.y && (!best || floor < best->y)) best = glm::ivec2(start->x, floor);
   }
   if (!best) return {};
-  const glm::ivec2 corner(best->filled, best->y);
-  best->filled += wanted.x;
-  return PixelRect{corner, corner + wanted};
+
+  // The picture's top becomes the skyline over its width; what it covers goes.
+  const int right = best->x + wanted.x;
+  std::vector<Step> next;
+  next.reserve(skyline.size() + 2);
+  for (std::size_t i = 0; i < skyline.size(); ++i) {
+    const int end = i + 1 < skyline.size() ? skyline[i + 1].x : size.x;
+    if (skyline[i].x < best->x) next.push_back(skyline[i]);
+    if (skyline[i].x <= best->x && best->x < end) next.push_back({best->x, best->y + wanted.y});
+    if (skyline[i].x < right && right < end) next.push_back({right, skyline[i].y});
+    if (skyline[i].x >= right) next.push_back(skyline[i]);
+  }
+  skyline.clear();
+  for (const Step& step : next) {
+    if (skyline.empty() || skyline.back().y != step.y) skyline.push_back(step);
+  }
+  return PixelRect{*best, *best + wanted};
 }
 
 void Atlas::MakeRoomFor(glm::ivec2 wanted) {
@@ -183,7 +199,7 @@ void Atlas::Restart(glm::ivec2 newSize) {
   batch.SetTexture(nullptr);  // Draws what still needs the old contents.
   for (const auto& slot : slots) slot->evicted = true;
   slots.clear();
-  shelves.clear();
+  skyline = {Step{0, 0}};
   if (newSize == size) return;
 
   // The device keeps a texture that it may still be drawing from: let it finish before the old one goes and again

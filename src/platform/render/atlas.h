@@ -32,11 +32,10 @@ class Atlas {
   AtlasSlot& White();
 
  private:
-  /// A row of cells of about the same height, filled from the left.
-  struct Shelf {
+  /// Where the filled part of the atlas ends, from here to the next step's left edge.
+  struct Step {
+    int x;
     int y;
-    int height;
-    int filled;
   };
 
   std::optional<PixelRect> TakeAbandonedCell(glm::ivec2 wanted);
@@ -49,7 +48,7 @@ class Atlas {
   SdlHandle<SDL_Texture> texture;
   glm::ivec2 size{0};
   int longestSide = 0;
-  std::vector<Shelf> shelves;
+  std::vector<Step> skyline;  ///< From the left edge rightwards, each higher or lower than the one before.
   std::vector<std::shared_ptr<AtlasSlot>> slots;
   std::shared_ptr<AtlasSlot> white;
   std::vector<Color32> staging;

@@ -1,5 +1,6 @@
 #include "platform/render/vector_art.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/screen.h"
@@ -10,6 +11,9 @@ namespace kerflop {
 namespace {
 
 constexpr float kLevelsPerDoubling = 2;
+
+/// The most pixels that the decoder draws at once.
+constexpr int kBandTexels = 1 << 17;
 
 /// Spares whatever grows from nothing the many levels that it would pass through first.
 constexpr float kShortestRaster = 12;
@@ -27,10 +31,27 @@ VectorArt::VectorArt(std::string file, std::string shapes, const Rect& viewBox)
 Bitmap VectorArt::Rasterise(float density) const {
   const Vec2 size = viewBox.Size();
   const glm::ivec2 pixels = glm::max(glm::round(size * density), 1.0f);
-  return DecodeSvg(
-      fmt::format(R"(<svg width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" preserveAspectRatio="none">{}</svg>)",
-                  pixels.x, pixels.y, viewBox.min.x, viewBox.min.y, size.x, size.y, shapes),
-      file);
+  const float unitsPerRow = size.y / static_cast<float>(pixels.y);
+  const auto band = [&](int top, int rows) {
+    return DecodeSvg(
+        fmt::format(R"(<svg width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" preserveAspectRatio="none">{}</svg>)",
+                    pixels.x, rows, viewBox.min.x, viewBox.min.y + static_cast<float>(top) * unitsPerRow, size.x,
+                    static_cast<float>(rows) * unitsPerRow, shapes),
+        file);
+  };
+  const int rowsAtOnce = std::max(kBandTexels / pixels.x, 1);
+  if (rowsAtOnce >= pixels.y) return band(0, pixels.y);
+
+  // A large picture is drawn a band of rows at a time, so that the decoder's copy of it is never whole beside ours.
+  Bitmap bitmap(pixels.x, pixels.y);
+  for (int top = 0; top < pixels.y; top += rowsAtOnce) {
+    const int rows = std::min(rowsAtOnce, pixels.y - top);
+    const Bitmap part = band(top, rows);
+    if (part.width != bitmap.width || part.height != rows) return band(0, pixels.y);
+    std::ranges::copy(part.pixels,
+                      bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(bitmap.IndexOf(0, pixels.y - top - rows)));
+  }
+  return bitmap;
 }
 
 int VectorArt::LevelFor(float magnification) const {

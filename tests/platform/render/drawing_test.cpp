@@ -10,6 +10,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/painter.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/vector_art.h"
 #include "platform/ui/image.h"
 #include "support/engine_test.h"
 
@@ -235,7 +236,7 @@ TEST_F(Drawing, ClearsTheWindowForAFlatOpaqueBackdropOverItInsteadOfShadingIt) {
 }
 
 TEST_F(Drawing, StaysRightWhenThePicturesOverflowTheAtlasInMidFrame) {
-  constexpr int kSide = 900;
+  constexpr int kSide = 800;
   float x = -8;
   for (const Color32 color : {kRed, kGreen, kBlue, kGreen, kRed}) {
     Show(Sprite::Create(Filled(kSide, color), {0.5, 0.5}, kSide), {x += 2, 0});
@@ -247,7 +248,7 @@ TEST_F(Drawing, StaysRightWhenThePicturesOverflowTheAtlasInMidFrame) {
 }
 
 TEST_F(Drawing, KeepsTheAtlasAtItsSizeWhenTheNextScreenBringsOtherPictures) {
-  constexpr int kSide = 900;          // Two fit in the first atlas together, but not four.
+  constexpr int kSide = 800;          // Two fit in the first atlas together, but not four.
   std::vector<Asset<Sprite>> loaded;  // Kept, as a screen's pictures are, but drawn no more once it has gone.
   for (const Color32 color : {kRed, kGreen, kBlue, kRed}) {
     std::vector<Node*> shown;
@@ -260,7 +261,20 @@ TEST_F(Drawing, KeepsTheAtlasAtItsSizeWhenTheNextScreenBringsOtherPictures) {
     RunFrames();
   }
   EXPECT_EQ(CountLogged("pictures start afresh"), 4);
-  EXPECT_EQ(CountLogged("afresh in 2048x1024"), 4);
+  EXPECT_EQ(CountLogged("afresh in 2048x832"), 4);
+}
+
+TEST_F(Drawing, PacksTheMixedPicturesOfABusyScreenIntoTheFirstAtlas) {
+  // About what a result screen shows at once: a large backdrop and pictures of many heights around it.
+  const std::vector<glm::ivec2> sizes = {{800, 800}, {440, 390}, {400, 400}, {340, 240}, {226, 102},
+                                         {200, 200}, {170, 120}, {300, 400}, {150, 190}, {130, 240}};
+  for (const glm::ivec2& size : sizes) {
+    Bitmap bitmap(size.x, size.y);
+    std::ranges::fill(bitmap.pixels, kBlue);
+    Show(Sprite::Create(std::make_shared<Texture>(std::move(bitmap)), {0.5, 0.5}, 30));  // Stored whole.
+  }
+  EXPECT_EQ(ColorAt({0, 0}), kBlue);
+  EXPECT_EQ(CountLogged("pictures start afresh"), 1) << "only the first atlas, made at the launch";
 }
 
 TEST_F(Drawing, CountsThePixelsShadedLeavingOutClearMarginsAndWhatIsClipped) {
@@ -385,6 +399,40 @@ TEST_F(Drawing, SavesAPictureOfTheScreenWithoutASecondWholeCopyOfIt) {
   Graphics::SavePng(folder.Path() / "shot.png");
   EXPECT_GT(LargestSdlBlock::Bytes(), 0U);
   EXPECT_LT(LargestSdlBlock::Bytes(), screenBytes / 2);
+}
+
+TEST_F(Drawing, RasterisesALargeDrawingAsTheWholeWouldBeWithoutASecondWholeCopyOfIt) {
+  // Rays under a faded disc, with edges that cross every band at a slant.
+  const std::string shapes = R"svg(<radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="100" cy="60" r="90">
+      <stop offset="0.3" stop-color="#ff8000"/><stop offset="1" stop-color="#0080ff" stop-opacity="0"/></radialGradient>
+    <path d="M100 60 87 -20 113 -20ZM100 60 190 20 190 47ZM100 60 20 130 5 110Z" fill="url(#fade)"/>
+    <circle cx="70" cy="80" r="33.3" fill="#22272e" fill-opacity="0.5"/>)svg";
+  const Rect viewBox{{-5, -25}, {195, 135}};
+  const float density = 4.1f;
+  const glm::ivec2 pixels = glm::round(viewBox.Size() * density);
+  const Bitmap whole = DecodeSvg(fmt::format(R"(<svg width="{}" height="{}" viewBox="-5 -25 200 160" )"
+                                             R"(preserveAspectRatio="none">{}</svg>)",
+                                             pixels.x, pixels.y, shapes),
+                                 "whole.svg");
+
+  const VectorArt art("rays.svg", shapes, viewBox);
+  const LargestSdlBlock watch;
+  const Bitmap banded = art.Rasterise(density);
+  EXPECT_GT(LargestSdlBlock::Bytes(), 0U);
+  EXPECT_LT(LargestSdlBlock::Bytes(), whole.pixels.size() * sizeof(Color32) / 2);
+
+  ASSERT_EQ(glm::ivec2(banded.width, banded.height), glm::ivec2(whole.width, whole.height));
+  // The decoder steps along a slanted edge from where it first meets the picture, so a band may place such an edge
+  // a fraction of a pixel off. Anything misplaced would be far off along every edge.
+  std::size_t astray = 0;
+  for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+    const Color32 a = Premultiplied(whole.pixels[i]);
+    const Color32 b = Premultiplied(banded.pixels[i]);
+    const int worst = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    astray += worst > 2 ? 1 : 0;
+  }
+  EXPECT_LT(astray, whole.pixels.size() / 200);
+  EXPECT_GT(std::ranges::count_if(whole.pixels, [](Color32 pixel) { return pixel.a > 0; }), whole.pixels.size() / 10);
 }
 
 TEST_F(Drawing, ShowsAPictureFromAFileDrawnSmallAsTheAverageOfItsPixelsAndStillReadsAndPaintsThemAll) {
