@@ -3,7 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/core/log.h"
 #include "platform/resources/resources.h"
@@ -64,10 +69,24 @@ void AddProgramFlag(CLI::App& app, const ProgramFlag& flag, LaunchOptions& optio
   if (flag.required) option->required();
 }
 
+/// Decoded pictures, and the bands they are drawn in, are large and short-lived. Once one such block has been freed,
+/// the C library would take the next ones into its heap, which cannot give their room back while smaller blocks live
+/// above them; kept out of it, each goes back to the system whole when freed. Whoever tuned the heap himself keeps his
+/// choice.
+void KeepLargeBlocksOutOfTheHeap() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 128 * 1024;
+  const char* const tunables = std::getenv("GLIBC_TUNABLES");
+  if (std::getenv("MALLOC_MMAP_THRESHOLD_") || (tunables && std::strstr(tunables, "mmap_threshold"))) return;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace
 
 int RunProgram(const ProgramInfo& program, int argc, const char* const* argv,
                const std::function<int(LaunchOptions)>& run) {
+  KeepLargeBlocksOutOfTheHeap();
   LaunchOptions options = program.defaults;
   CLI::App app(program.description);
   try {
