@@ -321,8 +321,10 @@ class ShopCards : public GameTest, public testing::WithParamInterface<Vec2> {
 };
 
 TEST_P(ShopCards, NothingLiesOverAPicture) {
-  const std::pair<std::string, std::string> popups[] = {
-      {"bt_character", "PopupCharacterSelect"}, {"bt_vehicle", "PopupVehicleSelect"}, {"bt_kit", "PopupKitSelect"}};
+  const std::pair<std::string, std::string> popups[] = {{"bt_character", "PopupCharacterSelect"},
+                                                        {"bt_vehicle", "PopupVehicleSelect"},
+                                                        {"bt_kit", "PopupKitSelect"},
+                                                        {"bt_props", "PopupPropSelect"}};
   for (const auto& [tab, popup] : popups) {
     Open(tab);
     const Node& content = *Scenes::Find(popup + "/Content");
