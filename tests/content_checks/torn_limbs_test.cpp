@@ -6,7 +6,23 @@
 namespace kerflop {
 namespace {
 
-class TornLimbs : public RunTest {};
+class TornLimbs : public RunTest {
+ protected:
+  /// One of the survey's varied runs, as it placed props and used the gadget for that seed.
+  std::pair<TrialRun, TrialResult> ReplaySurveyRun(const TrialRun& base, std::uint64_t seed) {
+    options.seed = seed;
+    Relaunch();
+    std::vector<std::string> props = PropManager::itemListReader().GetIDList();
+    std::vector<std::string> kits = KitManager::itemListReader().GetIDList();
+    std::erase(props, "none");
+    std::erase(kits, "none");
+    TrialRun trial = Varied(base, seed, props, kits);
+    trial.patience = 60;
+    PrepareTrial(*application, trial);
+    const TrialResult result = PlayTrial(*application, trial);
+    return {trial, result};
+  }
+};
 
 // Runs on the lab's polished floors, among its spinning bars, in which the rider's neck or a knee once opened by 0.36
 // to 0.47: struck by a bar or by the floor while the rest of him swept on.
@@ -66,16 +82,7 @@ TEST_F(TornLimbs, TheRiderHoldsTogetherWhenATrapPinsHimToTheGround) {
       {{.map = "map003", .vehicle = "onfoot", .strength = 0.1f}, 53043},       // saw
   };
   for (const auto& [base, seed] : cases) {
-    options.seed = seed;
-    Relaunch();
-    std::vector<std::string> props = PropManager::itemListReader().GetIDList();
-    std::vector<std::string> kits = KitManager::itemListReader().GetIDList();
-    std::erase(props, "none");
-    std::erase(kits, "none");
-    TrialRun trial = Varied(base, seed, props, kits);
-    trial.patience = 60;
-    PrepareTrial(*application, trial);
-    const TrialResult result = PlayTrial(*application, trial);
+    const auto [trial, result] = ReplaySurveyRun(base, seed);
     EXPECT_LT(result.widestJointGap, 0.3f) << trial.map << " " << trial.vehicle << " seed " << seed;
   }
 }
@@ -95,16 +102,7 @@ TEST_F(TornLimbs, TheRiderHoldsTogetherWhenTheMissileFlingsHimIntoTheGround) {
       {{.map = "map005", .vehicle = "truck", .strength = 0.9f}, 54393},
   };
   for (const auto& [base, seed] : cases) {
-    options.seed = seed;
-    Relaunch();
-    std::vector<std::string> props = PropManager::itemListReader().GetIDList();
-    std::vector<std::string> kits = KitManager::itemListReader().GetIDList();
-    std::erase(props, "none");
-    std::erase(kits, "none");
-    TrialRun trial = Varied(base, seed, props, kits);
-    trial.patience = 60;
-    PrepareTrial(*application, trial);
-    const TrialResult result = PlayTrial(*application, trial);
+    const auto [trial, result] = ReplaySurveyRun(base, seed);
     ASSERT_EQ(trial.kit, "missile");
     EXPECT_TRUE(result.kitUsed) << trial.map << " " << trial.vehicle << " seed " << seed;
     EXPECT_LT(result.widestJointGap, 0.2f) << trial.map << " " << trial.vehicle << " seed " << seed;
