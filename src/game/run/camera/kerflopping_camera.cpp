@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kSmoothTime = 0.1f;
 constexpr float kHeadroom = 0.2f;  // Of the orthographic size.
-constexpr float kCaughtUpDistance = 0.5f;
 constexpr float kSizeTolerance = 0.02f;
 constexpr float kSizeEasing = 5;
 

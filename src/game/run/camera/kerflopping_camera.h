@@ -8,6 +8,9 @@ namespace kerflop {
 /// Makes the camera on its node follow the rider, a little above him, and ease back to its own size.
 class KerfloppingCamera : public UBehavior<KerfloppingCamera> {
  public:
+  /// How near where it is heading the camera counts as having got there.
+  static constexpr float kCaughtUpDistance = 0.5f;
+
   void SetFollowee(Node& transform);
 
   /// Keeps the camera at a place and size until it is released.

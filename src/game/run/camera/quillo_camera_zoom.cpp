@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kWheelAxisPerClick = 0.2f;
 constexpr float kWidestAspect = 16.0f / 9;
-constexpr float kCaughtUpDistance = 0.5f;  // As the follow camera counts it.
 
 Vec2 ViewSize(float orthographicSize) { return Vec2(Screen::Aspect(), 1) * (2 * orthographicSize); }
 
@@ -92,7 +91,7 @@ void QuilloCameraZoom::KeepTheZoomWithinTheFraming(float sizeBefore) {
   const Vec2 wanted = framing->onRider && follower ? follower->FollowedPosition(size) : framing->centre;
   const Vec2 centre = CentresWithin(framing->reach, ViewSize(size)).ClosestPoint(wanted);
   // A camera that is still on its way there goes on gliding; one that has arrived moves with the zoom.
-  if (Distance(view.Position(), heading) < kCaughtUpDistance) view.SetPosition(centre);
+  if (Distance(view.Position(), heading) < KerfloppingCamera::kCaughtUpDistance) view.SetPosition(centre);
   if (follower) follower->HoldCamera(centre, size);
 }
 
