@@ -11,6 +11,7 @@
 #endif
 
 #include "platform/core/log.h"
+#include "platform/render/window.h"
 #include "platform/resources/resources.h"
 
 namespace kerflop {
@@ -89,10 +90,12 @@ int RunProgram(const ProgramInfo& program, int argc, const char* const* argv,
   KeepLargeBlocksOutOfTheHeap();
   LaunchOptions options = program.defaults;
   CLI::App app(program.description);
+  bool opensWindow = false;
   try {
     AddEngineFlags(app, program, options);
     for (const ProgramFlag& flag : program.flags) AddProgramFlag(app, flag, options);
     app.parse(argc, argv);
+    opensWindow = !options.headless;
 
     if (options.contentFolders.empty()) options.contentFolders = {Resources::DefaultFolder()};
     if (!program.dataFolderName.empty() && options.dataFolder.empty()) {
@@ -106,6 +109,7 @@ int RunProgram(const ProgramInfo& program, int argc, const char* const* argv,
     return kBadUsage;
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());
+    if (opensWindow) Window::ShowFailure(error.what());
     return EXIT_FAILURE;
   }
 }

@@ -33,7 +33,8 @@ struct ProgramInfo {
 };
 
 /// The frame of a `main`: reads the flags and gives `run`'s exit status. A bad flag, or anything thrown, is one line in
-/// the log and a status that is not 0.
+/// the log and a status that is not 0. What a program that opens a window throws is shown in a box too, since a player
+/// who started it from a menu sees no log.
 int RunProgram(const ProgramInfo& program, int argc, const char* const* argv,
                const std::function<int(LaunchOptions)>& run);
 

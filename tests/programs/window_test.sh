@@ -26,7 +26,19 @@ push() {
 }
 eventually push
 
-refuses 1 "already" ./kerflop --data "$scratch/data"
+# A second copy on the same folder is refused, with the reason in a box as well as on standard error: started from
+# a menu, a player reads no standard error. It goes once the box is dismissed.
+./kerflop --data "$scratch/data" >"$scratch/second.log" 2>&1 &
+second=$!
+box() { xwininfo -root -tree | awk '/"Kerflop": \(\)/ { print $1; found = 1 } END { exit !found }'; }
+eventually box
+kill -0 "$second" 2>/dev/null || fail "the second copy left before its box was dismissed"
+xdotool key --window "$(box)" Return
+status=0
+wait "$second" || status=$?
+((status == 1)) || fail "exit status $status from the second copy"
+[[ $(wc -l <"$scratch/second.log") == 1 ]] && grep -q "already" "$scratch/second.log" || fail "no one line about the copy"
+! box >/dev/null || fail "the box stayed after it was dismissed"
 
 kill -TERM "$game"
 wait "$game" || fail "the game did not quit cleanly"

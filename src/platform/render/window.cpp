@@ -1,6 +1,7 @@
 #include "platform/render/window.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "platform/core/launch.h"
@@ -37,6 +38,12 @@ Window::Video::Video() {
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+void Window::ShowFailure(std::string_view reason) {
+  std::string text(reason);
+  if (!text.empty()) text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), nullptr);
+}
 
 Window::Window() {
   const LaunchOptions& options = Launch::Options();

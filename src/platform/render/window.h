@@ -26,6 +26,10 @@ class Window {
   /// What has been drawn since the last `Present`.
   Bitmap Read() const;
 
+  /// Tells a player why the game could not go on, in a box of its own: started from a menu, he reads no standard
+  /// error. Waits until he dismisses it, and does nothing where no box can be shown.
+  static void ShowFailure(std::string_view reason);
+
  private:
   /// Holds SDL's video system open.
   struct Video {
