@@ -3,6 +3,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
 #include "platform/core/log.h"
 
 namespace kerflop {
@@ -10,10 +14,87 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kTableDefinition = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
-
 /// A write-ahead log shorter than its header and one frame of the smallest page holds no commit.
 constexpr std::uintmax_t kSmallestLogEntry = 32 + 24 + 512;
+
+[[noreturn]] void Damaged(const char* why) { throw DatabaseError(why, true); }
+
+std::string Lowercase(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+const std::string& Text(const StoredValue& value) {
+  static const std::string none;
+  const auto* text = std::get_if<std::string>(&value);
+  return text ? *text : none;
+}
+
+int Number(const StoredValue& value) {
+  const auto* number = std::get_if<int>(&value);
+  return number ? *number : -1;
+}
+
+/// Nothing in the file may run when the game reads or writes: no trigger, no view and no virtual table.
+void CheckThatNothingRuns(Database& database) {
+  database.Run("SELECT type FROM sqlite_schema WHERE type NOT IN ('table', 'index')", {},
+               [](auto) { Damaged("it holds a trigger or a view"); });
+  database.Run("SELECT type FROM pragma_table_list WHERE schema = 'main' AND type NOT IN ('table')", {},
+               [](auto) { Damaged("it holds a view or a virtual table"); });
+}
+
+/// The game's table: its key, as text, and its value, as it was stored, with no other column. The columns of
+/// `pragma_table_xinfo` are cid, name, type, notnull, dflt_value, pk and hidden.
+int CheckTheColumns(Database& database) {
+  int keyColumn = -1;
+  int columns = 0;
+  database.Run("SELECT cid, name, type, pk, hidden FROM pragma_table_xinfo('prefs')", {}, [&](auto row) {
+    ++columns;
+    const std::string name = Lowercase(Text(row[1]));
+    const std::string type = Lowercase(Text(row[2]));
+    const bool key = name == "key" && type == "text" && Number(row[3]) == 1;
+    const bool value = name == "value" && type.empty() && Number(row[3]) == 0;
+    if (Number(row[4]) != 0 || !(key || value)) Damaged("its table has columns other than the game's");
+    if (key) keyColumn = Number(row[0]);
+  });
+  if (columns != 2 || keyColumn < 0) Damaged("its table has columns other than the game's");
+  return keyColumn;
+}
+
+/// An index of the file's own may speed up whoever made it, but none may refuse a value, or take another row with it
+/// when the game replaces one (a unique index), or fail for a value that it cannot compute (an index of an
+/// expression, or of some rows only). The key compares as it is spelled, or the game's keys would run together.
+void CheckTheIndexes(Database& database, int keyColumn) {
+  std::vector<std::pair<std::string, bool>> indexes;
+  database.Run("SELECT name, \"unique\", origin, partial FROM pragma_index_list('prefs')", {}, [&](auto row) {
+    const bool isKey = Text(row[2]) == "pk";
+    if (!isKey && (Number(row[1]) != 0 || Number(row[3]) != 0)) Damaged("its table has an index that refuses values");
+    indexes.emplace_back(Text(row[0]), isKey);
+  });
+  for (const auto& index : indexes) {
+    const bool isKey = index.second;
+    database.Run("SELECT cid, coll FROM pragma_index_xinfo(?) WHERE key", {index.first}, [&](auto row) {
+      const std::string collation = Lowercase(Text(row[1]));
+      if (isKey ? Number(row[0]) != keyColumn || collation != "binary"
+                : Number(row[0]) < -1 || (collation != "binary" && collation != "nocase" && collation != "rtrim")) {
+        Damaged("its table has an index that the game's writes could fail on");
+      }
+    });
+  }
+}
+
+/// Judges the file by what it holds, however its statements are spelled: anything that could run code, or make the
+/// game's own writes fail, is someone else's, and would be trusted as soon as the game writes. Other tables are
+/// left as they are.
+bool HoldsTheGamesTable(Database& database) {
+  CheckThatNothingRuns(database);
+  bool hasTable = false;
+  database.Run("SELECT 1 FROM pragma_table_list WHERE schema = 'main' AND name = 'prefs' COLLATE NOCASE", {},
+               [&](auto) { hasTable = true; });
+  if (!hasTable) return false;
+  CheckTheIndexes(database, CheckTheColumns(database));
+  return true;
+}
 
 /// For steps that only make things quicker or tidier.
 template <class Step>
@@ -92,17 +173,7 @@ StoredValues ProgressFile::ReadAll() const {
     if (row[0] != StoredValue("ok")) throw DatabaseError("it fails the integrity check", true);
   });
 
-  // Only the table that the game makes, exactly so. A trigger, a view or another table would be someone else's code
-  // or data, which would run or be trusted as soon as the game writes.
-  bool hasTable = false;
-  database.Run("SELECT type, name, sql FROM sqlite_master", {}, [&](auto row) {
-    if (row[0] == StoredValue("table") && row[1] == StoredValue("prefs") && row[2] == StoredValue(kTableDefinition)) {
-      hasTable = true;
-    } else if (row[0] != StoredValue("index") || row[1] != StoredValue("sqlite_autoindex_prefs_1")) {
-      throw DatabaseError("it holds more than the game's own table", true);
-    }
-  });
-  if (!hasTable) return {};
+  if (!HoldsTheGamesTable(database)) return {};
 
   StoredValues values;
   database.Run("SELECT key, value FROM prefs", {}, [&](auto row) {
@@ -149,7 +220,10 @@ void ProgressFile::OpenForWriting() {
   database.Run(durability == Durability::SurvivesPowerLoss ? "PRAGMA synchronous = NORMAL"
                                                            : "PRAGMA synchronous = OFF");
   database.Run("PRAGMA journal_mode = WAL");
-  database.Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");  // Stored as kTableDefinition.
+  database.Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  // A rule of a table made by hand may refuse some values. It is no reason to stop saving, nor to have set the
+  // player's progress aside.
+  database.Run("PRAGMA ignore_check_constraints = ON");
   database.Run("PRAGMA user_version = 1");  // Always a write: the first one into a new log is the one that waits.
   writer = std::move(database);
 }

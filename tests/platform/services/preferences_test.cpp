@@ -91,33 +91,94 @@ TEST_F(SavedProgress, ValuesOfAnotherTypeGiveTheFallbackAndNumbersReadAsText) {
   EXPECT_EQ(Preferences::PendingNotice(), nullptr);
 }
 
-TEST_F(SavedProgress, AFileWithAnythingButTheGamesTableIsDamaged) {
+/// The game's file, with its table made again by `table` and its values copied over, and then `statements` run.
+void Remake(const fs::path& file, const std::string& table, const std::vector<const char*>& statements = {}) {
+  Database database(file);
+  database.Run("ALTER TABLE prefs RENAME TO saved");
+  database.Run(table.c_str());
+  database.Run("INSERT INTO prefs(key, value) SELECT key, value FROM saved");
+  database.Run("DROP TABLE saved");
+  for (const char* statement : statements) database.Run(statement);
+}
+
+constexpr const char* kGamesTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
+
+TEST_F(SavedProgress, AFileThatCouldRunCodeOrFailTheGamesWritesIsDamaged) {
   Preferences::SetString("GSM_InventoryKey_WF_Skin_ninja", "true");
   Quit();
   const std::string good = ReadFile(File());
-  const std::vector<std::vector<const char*>> foreign = {
-      {"CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key LIKE 'GSM_Inventory%'; END"},
-      {"CREATE VIEW everything AS SELECT * FROM prefs"},
-      {"CREATE TABLE other(x)"},
-      {"CREATE INDEX by_value ON prefs(value)"},
-      {"ALTER TABLE prefs RENAME TO old", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK (value != 'true'))"},
+  const std::vector<std::pair<std::string, std::vector<const char*>>> foreign = {
+      {kGamesTable,
+       {"CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key LIKE 'GSM_Inventory%'; END"}},
+      {kGamesTable, {"CREATE TABLE other(x)", "CREATE TRIGGER elsewhere AFTER INSERT ON other BEGIN SELECT 1; END"}},
+      {kGamesTable, {"CREATE VIEW everything AS SELECT * FROM prefs"}},
+      {kGamesTable, {"CREATE VIRTUAL TABLE words USING fts5(text)"}},
+      {kGamesTable, {"CREATE UNIQUE INDEX one_each ON prefs(value)"}},
+      {kGamesTable, {"CREATE INDEX computed ON prefs(abs(value))"}},
+      {kGamesTable, {"CREATE INDEX some ON prefs(value) WHERE value > 0"}},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, value)", {}},
+      {"CREATE TABLE prefs(key INT PRIMARY KEY, value)", {}},
+      {"CREATE TABLE prefs(key TEXT UNIQUE, value)", {}},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER)", {}},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, kept)", {}},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, length AS (length(value)))", {}},
+      {"CREATE VIEW prefs AS SELECT 'GSM_InventoryKey_WF_Skin_ninja' AS key, 'true' AS value", {}},
   };
-  for (const auto& statements : foreign) {
-    const std::string sql = statements.back();
+  for (const auto& [table, statements] : foreign) {
+    const std::string what = table + (statements.empty() ? "" : "; " + std::string(statements.back()));
     fs::remove_all(options.dataFolder);
     fs::create_directories(options.dataFolder);
     std::ofstream(File()) << good;
-    for (const char* statement : statements) Database(File()).Run(statement);
+    if (table.starts_with("CREATE VIEW")) {
+      Database database(File());
+      database.Run("DROP TABLE prefs");
+      database.Run(table.c_str());
+    } else {
+      Remake(File(), table, statements);
+    }
     Relaunch();
-    EXPECT_FALSE(Preferences::HasKey("GSM_InventoryKey_WF_Skin_ninja")) << sql;
+    EXPECT_FALSE(Preferences::HasKey("GSM_InventoryKey_WF_Skin_ninja")) << what;
     const StoreNotice* notice = Preferences::PendingNotice();
-    ASSERT_NE(notice, nullptr) << sql;
+    ASSERT_NE(notice, nullptr) << what;
     EXPECT_EQ(notice->kind, StoreNotice::Kind::Damaged);
     EXPECT_EQ(notice->file, options.dataFolder / "progress.db.damaged");
 
     Preferences::SetString("GSM_InventoryKey_WF_Skin_cat", "true");
     Quit();
-    EXPECT_EQ(OnDisk("GSM_InventoryKey_WF_Skin_cat"), StoredValue("true")) << sql;
+    EXPECT_EQ(OnDisk("GSM_InventoryKey_WF_Skin_cat"), StoredValue("true")) << what;
+  }
+}
+
+TEST_F(SavedProgress, AFileIsJudgedByWhatItsTableHoldsNotByHowItWasSpelled) {
+  Preferences::SetString("GSM_InventoryKey_WF_Skin_ninja", "true");
+  Preferences::SetInt("GSM_WalletKey_gold", 1234);
+  Quit();
+  const std::string good = ReadFile(File());
+  const std::vector<std::pair<std::string, std::vector<const char*>>> alike = {
+      {"create table prefs (key text primary key, value)", {}},
+      {R"(CREATE TABLE "PREFS" ("Key" Text NOT NULL, "Value" DEFAULT 0, PRIMARY KEY ("Key")) WITHOUT ROWID)", {}},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, CHECK (key NOT LIKE '%cat'))", {}},
+      {kGamesTable, {"CREATE INDEX by_value ON prefs(value COLLATE NOCASE)"}},
+      {kGamesTable, {"CREATE TABLE notes(text)", "CREATE INDEX by_text ON notes(text)"}},
+  };
+  for (const auto& [table, statements] : alike) {
+    const std::string what = table + (statements.empty() ? "" : "; " + std::string(statements.back()));
+    fs::remove_all(options.dataFolder);
+    fs::create_directories(options.dataFolder);
+    std::ofstream(File()) << good;
+    Remake(File(), table, statements);
+    Relaunch();
+    EXPECT_EQ(Preferences::PendingNotice(), nullptr) << what;
+    EXPECT_EQ(Preferences::GetString("GSM_InventoryKey_WF_Skin_ninja"), "true") << what;
+    EXPECT_EQ(Preferences::GetInt("GSM_WalletKey_gold"), 1234) << what;
+
+    // The game's own writes go in, even those that a rule of the table would refuse.
+    Preferences::SetString("GSM_InventoryKey_WF_Skin_cat", "true");
+    Preferences::SetInt("GSM_WalletKey_gold", 99);
+    Quit();
+    EXPECT_FALSE(fs::exists(options.dataFolder / "progress.db.damaged")) << what;
+    EXPECT_EQ(OnDisk("GSM_InventoryKey_WF_Skin_cat"), StoredValue("true")) << what;
+    EXPECT_EQ(OnDisk("GSM_WalletKey_gold"), StoredValue(99)) << what;
   }
 }
 
