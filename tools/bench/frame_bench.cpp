@@ -12,6 +12,7 @@
 #include "game/hazards/weapon_auto_atk.h"
 #include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
+#include "thread_time.h"
 
 namespace kerflop {
 namespace {
@@ -29,7 +30,10 @@ double Percentile(std::vector<double> values, double share) {
 struct Flight {
   double Total() const { return std::reduce(seconds.begin(), seconds.end()); }
 
-  std::vector<double> seconds;
+  std::vector<double> seconds;  ///< On the wall clock.
+  /// The processor time of this thread, which the whole frame runs on: unlike `seconds`, it leaves out the spells in
+  /// which other programs have the core, so its slowest frames are the game's own.
+  std::vector<double> threadSeconds;
   std::vector<double> allocations;
   double solverSeconds = 0;
   double shootersFiring = 0;  ///< The share of the props' guns, bows and launchers that fired during the flight.
@@ -78,11 +82,14 @@ Flight Fly(int props) {
   Flight flight{.solverSeconds = -Physics::SolverSeconds()};
   for (int frame = 0; frame < kFlightFrames; ++frame) {
     const std::size_t allocationsBefore = AllocationCount();
+    const double threadStart = ThreadSeconds();
     const auto start = std::chrono::steady_clock::now();
     game.Frame();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double threadTook = ThreadSeconds() - threadStart;
     flight.allocations.push_back(static_cast<double>(AllocationCount() - allocationsBefore));
     flight.seconds.push_back(took.count());
+    flight.threadSeconds.push_back(threadTook);
   }
   flight.solverSeconds += Physics::SolverSeconds();
 
@@ -108,7 +115,8 @@ void FrameWithProps(benchmark::State& state) {
     const Flight flight = Fly(kManyProps);
     state.SetIterationTime(flight.Total() / kFlightFrames);
     state.counters["over_ten_props"] = flight.Total() / Fly(kFewProps).Total();
-    state.counters["worst_over_median"] = Percentile(flight.seconds, 0.99) / Percentile(flight.seconds, 0.5);
+    state.counters["worst_over_median"] =
+        Percentile(flight.threadSeconds, 0.99) / Percentile(flight.threadSeconds, 0.5);
     state.counters["guns_firing"] = flight.shootersFiring;
   }
 }
