@@ -235,6 +235,21 @@ TEST_F(SavedProgress, AFullDiskIsReportedOnceAndTheSaveRetried) {
   EXPECT_THAT(TakeNotices(), testing::ElementsAre(StoreNotice::Kind::SavingAgain));
 }
 
+TEST_F(SavedProgress, EveryNewFailureIsReportedAgainOnceSavingHadWorkedAgain) {
+  for (int round = 1; round <= 2; ++round) {
+    {
+      const FullDisk full;
+      Preferences::SetInt("gold", round);
+      RunSeconds(6);
+    }
+    EXPECT_THAT(TakeNotices(), testing::ElementsAre(StoreNotice::Kind::NotSaving)) << "round " << round;
+    EXPECT_EQ(CountLogged("Cannot save progress"), round);
+    RunSeconds(5);
+    EXPECT_EQ(OnDisk("gold"), StoredValue(round));
+    EXPECT_THAT(TakeNotices(), testing::ElementsAre(StoreNotice::Kind::SavingAgain)) << "round " << round;
+  }
+}
+
 TEST_F(SavedProgress, AStoreAtRestIsReadFromAFullDisk) {
   Preferences::SetInt("gold", 100);
   Quit();
