@@ -35,8 +35,7 @@ ReturnCode Confirm(std::string_view currency, char sign, int amount, std::int64_
 
 int WalletManager::GetInWallet(std::string_view currency_name) {
   DeclareCurrency(currency_name, 0);
-  // Nothing takes more than a balance holds, so one below nothing can only come from a damaged store.
-  return std::max(GameSettingManager::GetWalletValueInInt(currency_name, 0), 0);
+  return GameSettingManager::GetWalletValueInInt(currency_name, 0);
 }
 
 ReturnCode WalletManager::EarnToWallet(std::string_view currency_name, int earnings) {

@@ -71,6 +71,23 @@ TEST_F(Economy, ABadStartingOrStoredBalanceReadsAsZero) {
   EXPECT_EQ(WalletManager::GetInWallet("gems"), 9);
 }
 
+// A stored balance below nothing is what the wallet holds: it pays for nothing, not even for nothing, and earnings go
+// onto it from as low as it can be.
+TEST_F(Economy, AStoredBalanceBelowNothingIsKeptAndEarnedInto) {
+  Preferences::SetString("GSM_WalletKey_gold", "-50");
+  Preferences::SetString("GSM_WalletKey_gems", std::to_string(INT_MIN));
+  EXPECT_EQ(WalletManager::GetInWallet("gold"), -50);
+  EXPECT_EQ(WalletManager::DeduceFromWallet("gold", 0), ReturnCode::WARNING_NOT_SUFFICIENT);
+  EXPECT_EQ(WalletManager::GetInWallet("gold"), -50);
+  EXPECT_EQ(WalletManager::EarnToWallet("gold", 80), ReturnCode::OK);
+  EXPECT_EQ(WalletManager::GetInWallet("gold"), 30);
+
+  EXPECT_EQ(WalletManager::GetInWallet("gems"), INT_MIN);
+  EXPECT_EQ(WalletManager::DeduceFromWallet("gems", INT_MAX), ReturnCode::WARNING_NOT_SUFFICIENT);
+  EXPECT_EQ(WalletManager::EarnToWallet("gems", INT_MAX), ReturnCode::OK);
+  EXPECT_EQ(WalletManager::GetInWallet("gems"), -1);
+}
+
 TEST_F(Economy, AnItemIsAnnouncedOnlyWhenItIsNew) {
   Inbox privately{"InventoryManagerNewItemPrivateChannel"};
   Inbox publicly{"InventoryManagerNewItemNotificationChannel"};

@@ -1,5 +1,8 @@
 #include "game/run/kerflop_finance.h"
 
+#include <climits>
+
+#include "framework/settings/game_setting_manager.h"
 #include "support/cart_test.h"
 #include "support/inbox.h"
 
@@ -39,6 +42,17 @@ TEST_F(Finance, APurchaseThatTheWalletRefusesIsNotASuccess) {
   SetGold(100);
   EXPECT_FALSE(KerflopFinance::BuyStraight(ItemListReader::kAdOnly));
   EXPECT_EQ(Gold(), 100);
+}
+
+// What is set aside comes off a balance below nothing too, down to the lowest balance that there can be.
+TEST_F(Finance, ABalanceBelowNothingLessTheReservationsBuysNothing) {
+  Manager().ToggleInsurance();
+  for (const auto& [stored, left] : {std::pair{-10, -310}, {INT_MIN + 299, INT_MIN}, {INT_MIN, INT_MIN}}) {
+    GameSettingManager::SetWalletKeyValueInInt(WalletManager::kGold, stored);
+    EXPECT_EQ(KerflopFinance::GetBalanceAfterReserved(), left) << stored;
+    EXPECT_FALSE(KerflopFinance::BuyStraight(0)) << stored;
+    EXPECT_EQ(Gold(), stored);
+  }
 }
 
 TEST_F(Finance, InsuranceThatCannotBePaidForIsOffForTheRun) {

@@ -47,7 +47,7 @@ TEST_F(Home, TheGiftPaysOnceAndItsWaitRunsOnWhileTheGameIsClosed) {
   EXPECT_FALSE(Shows("PopupOnlineReward") || Shows("giftReadyImage"));
 
   options.utc = Preferences::GetInt("lastTimeGetGift");
-  for (const auto& [away, left] : {std::pair{180, "04:00"}, {-600, "07:00"}, {831, "00:09"}}) {
+  for (const auto& [away, left] : {std::pair{180, "04:00"}, {-600, "14:00"}, {831, "00:09"}}) {
     ComeBackAfter(away);
     EXPECT_EQ(Player().TextOf("timeText"), left);
   }
@@ -58,6 +58,41 @@ TEST_F(Home, TheGiftPaysOnceAndItsWaitRunsOnWhileTheGameIsClosed) {
   Tap("bt_gift");
   Tap("bt_claim");
   EXPECT_EQ(Gold(), before + 400);
+}
+
+// However far ahead of the clock the stored times are, the gift and the wheel wait for them, and say how long in
+// minutes past 99.
+TEST_F(Home, AStartAheadOfTheClockMakesTheGiftAndTheWheelWaitLonger) {
+  constexpr std::int64_t kNow = 1'767'000'000;
+  const struct {
+    int stored;
+    const char *gift, *wheel, *wheelASecondLater;
+  } cases[] = {
+      // The clock went back 100 minutes.
+      {static_cast<int>(kNow + 6000), "107:00", "Free in: 110:00", "Free in: 109:59"},
+      // 2106, as read unsigned: more seconds than an int holds.
+      {-1, "42132795:15", "Free in: 42132798:15", "Free in: 42132798:14"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Preferences::SetInt("lastTimeGetGift", c.stored);
+    Preferences::SetInt("LastTimeSpin", c.stored);
+    options.utc = kNow;
+    Relaunch();
+    RunSeconds(0.3f);
+    EXPECT_EQ(Player().TextOf("timeText"), c.gift);
+    EXPECT_FALSE(Shows("giftReadyImage") || Shows("spinReadyImage"));
+
+    Play("tap bt_wheel\nwait 0.1");
+    EXPECT_EQ(Player().TextOf("txt_next_free_remain"), c.wheel);
+    RunSeconds(1);
+    EXPECT_EQ(Player().TextOf("txt_next_free_remain"), c.wheelASecondLater);
+    EXPECT_TRUE(Shows("adsWatchTextT") && !Shows("SpinButtonTextT"));
+
+    Tap("PopupLuckySpin/bt_home");
+    Tap("bt_gift");
+    EXPECT_FALSE(Shows("PopupOnlineReward") || Shows("giftReadyImage") || Shows("spinReadyImage"));
+  }
 }
 
 TEST_F(Home, TheDoubleGiftTakesAWholeVideo) {

@@ -77,8 +77,9 @@ TEST_F(Shops, AnItemIsRefusedThenBoughtThenChosen) {
   EXPECT_FALSE(QuilloSaveManager::IsKitUnlock("bomb", 1));
 }
 
-// What the run uses is marked whenever a popup opens, also after a relaunch and while on trial.
-TEST_F(Shops, EachPopupMarksWhatTheRunUses) {
+// A popup marks only what was chosen in it since the run scene began: nothing at first, not even what the run uses, and
+// a trial moves no mark.
+TEST_F(Shops, APopupMarksOnlyWhatWasChosenInIt) {
   const auto marked = [this](const std::string& popup, const std::string& tab) {
     Tap(tab);
     std::vector<int> cards;
@@ -92,21 +93,28 @@ TEST_F(Shops, EachPopupMarksWhatTheRunUses) {
   InventoryManager::EarnInventoryKey("WF_Skin_plain");
   SkinManager::itemListReader().SetActiveIDIfOwned("plain");
   VehicleManager::itemListReader().SetActiveIDIfOwned("onfoot");
+  const std::tuple<std::string, std::string, int> popups[] = {{"PopupCharacterSelect", "bt_character", 0},
+                                                              {"PopupVehicleSelect", "bt_vehicle", 1},
+                                                              {"PopupKitSelect", "bt_kit", 0}};
   Relaunch();
-  EXPECT_THAT(marked("PopupCharacterSelect", "bt_character"), testing::ElementsAre(1));
-  EXPECT_THAT(marked("PopupVehicleSelect", "bt_vehicle"), testing::ElementsAre(1));
-  EXPECT_THAT(marked("PopupKitSelect", "bt_kit"), testing::ElementsAre(0)) << "no gadget is the first card's";
+  for (const auto& [popup, tab, card] : popups) EXPECT_THAT(marked(popup, tab), testing::IsEmpty()) << popup;
+
+  for (const auto& [popup, tab, card] : popups) {
+    Tap(tab);
+    Tap(fmt::format("{}/Content/@{}", popup, card));
+    EXPECT_FALSE(Shows(popup)) << popup;
+    EXPECT_THAT(marked(popup, tab), testing::ElementsAre(card)) << popup;
+    EXPECT_THAT(marked(popup, tab), testing::ElementsAre(card)) << popup << ", opened again";
+  }
 
   Tap("bt_vehicle");
   Tap("PopupVehicleSelect/Content/@2");
   WatchVideo();
-  EXPECT_THAT(marked("PopupVehicleSelect", "bt_vehicle"), testing::ElementsAre(2));
+  EXPECT_EQ(Ride(), "rocketseat");
+  EXPECT_THAT(marked("PopupVehicleSelect", "bt_vehicle"), testing::ElementsAre(1)) << "a trial is no choice";
 
-  Tap("bt_character");
-  Tap("PopupCharacterSelect/Content/@2");
-  WatchVideo();
-  EXPECT_THAT(marked("PopupCharacterSelect", "bt_character"), testing::ElementsAre(2));
-  EXPECT_THAT(marked("PopupVehicleSelect", "bt_vehicle"), testing::IsEmpty()) << "the tried skin brings its own ride";
+  Relaunch();
+  for (const auto& [popup, tab, card] : popups) EXPECT_THAT(marked(popup, tab), testing::IsEmpty()) << popup;
 }
 
 // An item that only a video lends shows its price, -1, with no lock; the skin and ride popups also mark it for a trial.

@@ -18,7 +18,8 @@ constexpr WheelOdds kOdds{1, 5, 10, 4, 35, 25, 5, 15};
 constexpr std::int64_t kNow = 1'767'000'000;
 constexpr int kMinute = 60;
 
-TEST(StoredWait, NeverRunsLongerThanItselfAndForgetsStartsThatItCannotHaveMade) {
+// A clock set back makes a wait longer by as much as it went back; the stored time is read as unsigned.
+TEST(StoredWait, RunsFromItsStoredStartAlsoWhenThatIsAheadOfTheClock) {
   constexpr StoredWait wait{"wait", 7 * kMinute};
   constexpr int kNowStored = static_cast<int>(kNow);
   const struct {
@@ -28,12 +29,11 @@ TEST(StoredWait, NeverRunsLongerThanItselfAndForgetsStartsThatItCannotHaveMade) 
       {kNowStored, kNow, 7 * kMinute},                                // just begun
       {kNowStored - 419, kNow, 1},                                    // nearly over
       {kNowStored - 420, kNow, 0},                                    // over
-      {kNowStored + 1, kNow, 7 * kMinute},                            // the clock was set back a little: begin again
-      {kNowStored + 7 * kMinute, kNow, 7 * kMinute},                  //   by one whole wait
-      {kNowStored + 7 * kMinute + 1, kNow, 0},                        // further ahead than a wait: ready now
-      {std::numeric_limits<int>::max(), kNow, 0},                     // in 2038
-      {-1, kNow, 0},                                                  // before 1970, or after 2038
-      {std::numeric_limits<int>::min(), kNow, 0},                     //
+      {kNowStored + 1, kNow, 7 * kMinute + 1},                        // the clock was set back a little
+      {kNowStored + 7 * kMinute + 1, kNow, 14 * kMinute + 1},         //   by more than a whole wait
+      {std::numeric_limits<int>::max(), kNow, 380'484'067},           // in 2038
+      {std::numeric_limits<int>::min(), kNow, 380'484'068},           // just after it
+      {-1, kNow, 2'527'967'715},                                      // in 2106: more than an int holds
       {static_cast<int>(2'200'000'000LL - 100), 2'200'000'000, 320},  // stored after 2038, read after it
   };
   for (const auto& [stored, now, remaining] : cases) {

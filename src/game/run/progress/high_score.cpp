@@ -9,8 +9,7 @@ namespace kerflop {
 int HighScore::GetHighScore(std::string_view mapID) {
   const std::string key = GetSettingKey(mapID);
   if (!GameSettingManager::DoesSettingKeyExist(key)) GameSettingManager::DeclareSettingKey(key, 0);
-  // No run scores below nothing, so a negative best can only come from a damaged store.
-  return std::max(GameSettingManager::GetSettingValueInInt(key, 0), 0);
+  return GameSettingManager::GetSettingValueInInt(key, 0);
 }
 
 void HighScore::UpdateHighScore(std::string_view mapID, int highScore) {

@@ -34,7 +34,7 @@ void GiftButtonHome::onStart() {
 }
 
 void GiftButtonHome::onEnable() {
-  remainCountDown = static_cast<int>(kWait.Remaining());
+  remainCountDown = kWait.Remaining();
   if (remainCountDown == 0) return BecomeReady();
   Wait();
 }

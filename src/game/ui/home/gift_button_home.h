@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/economy/coin_label.h"
 #include "platform/scene/routine.h"
 #include "platform/ui/button.h"
@@ -29,7 +31,9 @@ class GiftButtonHome : public Component {
   Ref<Node> giftReadyImage;
   Ref<Text> timeText;
   bool canGetGift = false;
-  int remainCountDown = 0;  ///< Seconds until the gift is ready, never more than the whole wait.
+  /// Seconds until the gift is ready; more than the whole wait if the clock was set back, and then maybe more than an
+  /// `int` holds.
+  std::int64_t remainCountDown = 0;
 };
 
 }  // namespace kerflop

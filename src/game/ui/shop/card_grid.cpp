@@ -1,7 +1,5 @@
 #include "game/ui/shop/card_grid.h"
 
-#include <algorithm>
-
 #include "framework/core/ui_rect_utility.h"
 #include "platform/scene/templates.h"
 #include "platform/ui/grid_layout.h"
@@ -54,11 +52,6 @@ void CardGrid::Select(int index) {
   if (selected >= 0) (*this)[selected].SetVisible("selected", false);
   if (index >= 0) (*this)[index].SetVisible("selected", true);
   selected = index;
-}
-
-int CardGrid::IndexOf(std::string_view ID) const {
-  const auto card = std::ranges::find(cards, ID, &Card::ID);
-  return card == cards.end() ? -1 : card->index;
 }
 
 // The price stands beside the lock, so that an item in hand shows neither.

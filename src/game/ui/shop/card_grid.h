@@ -41,9 +41,6 @@ class CardGrid {
   /// Moves the "selected" marker; with -1, takes it off.
   void Select(int index);
 
-  /// The card of that item, or -1.
-  int IndexOf(std::string_view ID) const;
-
   /// Shows the price and the lock of a card that is for sale, or takes both off.
   static void ShowForSale(const Card& card, bool forSale);
   void Unlock(int index) const { ShowForSale((*this)[index], false); }

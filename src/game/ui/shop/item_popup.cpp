@@ -29,7 +29,6 @@ void ItemPopup::SetUIEvents() {
 void ItemPopup::onEnable() {
   ItemShop::onEnable();
   OpenPopup(*this);
-  grid.Select(grid.IndexOf(ItemInUse()));
   grid.ScrollToStart();
 }
 

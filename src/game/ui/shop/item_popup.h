@@ -15,9 +15,6 @@ class ItemPopup : public ItemShop {
   /// so.
   void Stock(const Shelf& stock, const std::function<void(int index)>& onClick, float padding, bool marksTrials);
 
-  /// The item that the run has now, whether owned, chosen or on trial; empty for none of this popup's.
-  virtual std::string ItemInUse() const = 0;
-
   /// Runs `startTrial` after a video, and closes.
   void TryByAds(std::function<void()> startTrial);
 

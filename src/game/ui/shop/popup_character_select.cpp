@@ -39,12 +39,6 @@ void PopupCharacterSelect::GetUIComponents() {
       kSkinShelf, [this](int index) { OnClickCharacter(index); }, kListPadding, true);
 }
 
-std::string PopupCharacterSelect::ItemInUse() const {
-  const ItemListReader& skins = SkinManager::itemListReader();
-  const std::string& tried = KerflopManager::instance()->demoSkin;
-  return skins.IsAValidID(tried) ? tried : skins.GetActiveID();
-}
-
 void PopupCharacterSelect::onDestroy() { Rides() = {}; }
 
 void PopupCharacterSelect::OnClickCharacter(int index) {

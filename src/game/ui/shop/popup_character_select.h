@@ -19,7 +19,6 @@ class PopupCharacterSelect : public BaseUI<PopupCharacterSelect, ItemPopup> {
  private:
   void GetUIComponents() override;
   void onDestroy() override;
-  std::string ItemInUse() const override;
 
   void OnClickCharacter(int index);
   void TryCharacterByAds(int index);

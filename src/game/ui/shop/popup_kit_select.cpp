@@ -10,13 +10,6 @@ void PopupKitSelect::GetUIComponents() {
       kKitShelf, [this](int index) { OnClickKit(index); }, 0, false);
 }
 
-// The first kit is none at all, which is what a rider without one has.
-std::string PopupKitSelect::ItemInUse() const {
-  if (KitManager::currentKitSceneObject()) return KitManager::currentKitID();
-  const auto& kits = KitManager::itemListReader().GetIDList();
-  return kits.empty() ? std::string() : kits.front();
-}
-
 // The first card, no kit at all, needs no unlocking.
 void PopupKitSelect::OnClickKit(int index) {
   const Card& card = grid[index];

@@ -15,7 +15,6 @@ class PopupKitSelect : public BaseUI<PopupKitSelect, ItemPopup> {
 
  private:
   void GetUIComponents() override;
-  std::string ItemInUse() const override;
 
   void OnClickKit(int index);
   void TryKitByAds(int index);

@@ -19,14 +19,6 @@ void PopupVehicleSelect::GetUIComponents() {
   cantUseVehicleText->GetNode().SetActive(false);
 }
 
-// A skin that brings its own ride leaves none of the garage's in use.
-std::string PopupVehicleSelect::ItemInUse() const {
-  if (VehicleManager::blockVehicleSelect()) return {};
-  const ItemListReader& vehicles = VehicleManager::itemListReader();
-  const std::string& tried = KerflopManager::instance()->demoVehicle;
-  return vehicles.IsAValidID(tried) ? tried : vehicles.GetActiveID();
-}
-
 void PopupVehicleSelect::onEnable() {
   ItemPopup::onEnable();
   if (const auto backdrop = Widget<Image>("img_overlay")) {

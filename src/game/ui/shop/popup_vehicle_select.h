@@ -13,7 +13,6 @@ class PopupVehicleSelect : public BaseUI<PopupVehicleSelect, ItemPopup> {
  private:
   void GetUIComponents() override;
   void onEnable() override;
-  std::string ItemInUse() const override;
 
   void OnClickVehicle(int index);
   void TryVehicleByAds(int index);

@@ -16,13 +16,11 @@ constexpr int kSecondsPerMinute = 60;
 
 std::int64_t StoredWait::Remaining() const { return Remaining(Preferences::GetInt(key), Time::UtcSeconds()); }
 
-// A start a little ahead of the clock means that the clock was set back: the wait starts over, and takes no longer than
-// it ever does. One further ahead than a whole wait is no start that this game wrote, and nothing is owed to it.
+// A start ahead of the clock, as when the clock was set back, makes the wait that much longer.
 std::int64_t StoredWait::Remaining(int stored, std::int64_t now) const {
-  // Read as unsigned, a stored integer holds the time beyond 2038, and none before 1970.
+  // Read as unsigned, a stored integer holds the time beyond 2038.
   const std::int64_t began = static_cast<std::uint32_t>(stored);
-  if (began > now + seconds) return 0;
-  return std::clamp<std::int64_t>(began + seconds - now, 0, seconds);
+  return std::max<std::int64_t>(began + seconds - now, 0);
 }
 
 void StoredWait::Restart() const { Preferences::SetInt(key, static_cast<int>(Time::UtcSeconds())); }

@@ -15,7 +15,7 @@ struct StoredWait {
   std::string_view key;
   int seconds;
 
-  /// Seconds to go, from 0 (over) to the whole wait.
+  /// Seconds to go, and 0 once it is over. A clock that was set back makes it longer than the whole wait.
   std::int64_t Remaining() const;
   /// The same for a stored start at UTC `now`.
   std::int64_t Remaining(int stored, std::int64_t now) const;

@@ -25,6 +25,17 @@ TEST_F(Progress, KeepsTheBestScoreOfEachMap) {
   EXPECT_EQ(HighScore::GetHighScore("map002"), 0);
 }
 
+// A best score below nothing, as stored, is the best until a run does better.
+TEST_F(Progress, AStoredBestScoreBelowNothingStandsUntilBeaten) {
+  Preferences::SetString("GSM_SettingKey_WF_High_Score_map003", "-40");
+  EXPECT_EQ(HighScore::GetHighScore("map003"), -40);
+  HighScore::UpdateHighScore("map003", -90);
+  EXPECT_EQ(HighScore::GetHighScore("map003"), -40);
+  HighScore::UpdateHighScore("map003", -10);
+  Relaunch();
+  EXPECT_EQ(HighScore::GetHighScore("map003"), -10);
+}
+
 TEST_F(Progress, UnlocksKitsAndPropsOnlyOnTheMapWhereTheyWereBought) {
   QuilloSaveManager::SetKits("bomb", 0);
   QuilloSaveManager::SetProps("bomb", 1);

@@ -47,11 +47,12 @@ TEST_F(StoredIntegers, AreReadSoundlyAtTheirEdges) {
       {themeKey + "Element", INT_MAX, "HomeScene", openThemes + "tap element/bt_next", themeRow("element"), "3"},
       {"backGroundIndex", INT_MAX, "PictureThemes", "tap colorbg/bt_prev", themeRow("colorbg"), "2"},
       {"backGroundIndex", INT_MIN, "PictureThemes", "tap colorbg/bt_next", themeRow("colorbg"), "2"},
-      // No balance and no best score falls below nothing, and none runs past the top.
-      {"GSM_WalletKey_gold", INT_MIN, "PlayingScene", "", shown("txt_gold_bar"), "0"},
-      {"GSM_WalletKey_gold", -1, "PlayingScene", "", shown("txt_gold_bar"), "0"},
+      // A balance and a best score are what was stored, to either end of the integers.
+      {"GSM_WalletKey_gold", INT_MIN, "PlayingScene", "", shown("txt_gold_bar"), "-2147483648"},
+      {"GSM_WalletKey_gold", -1, "PlayingScene", "", shown("txt_gold_bar"), "-1"},
       {"GSM_WalletKey_gold", INT_MAX, "PlayingScene", "", shown("txt_gold_bar"), "2147483647"},
-      {"GSM_SettingKey_WF_High_Score_map001", INT_MIN, "PlayingScene", "", shown("txt_best_score"), "Best  : 0"},
+      {"GSM_SettingKey_WF_High_Score_map001", INT_MIN, "PlayingScene", "", shown("txt_best_score"),
+       "Best  : -2147483648"},
       {"GSM_SettingKey_WF_High_Score_map001", INT_MAX, "PlayingScene", "", shown("txt_best_score"),
        "Best  : 2147483647"},
       // A count stops at the top, and one below nothing goes on counting up.
