@@ -1,3 +1,4 @@
+#include "platform/physics/grip_joint.h"
 #include "platform/physics/physics_fixture.h"
 #include "platform/physics/polygon_collider.h"
 #include "platform/tween/tweens.h"
@@ -242,6 +243,19 @@ TEST_F(Joints, AddedBetweenFramesToMovingBodiesCatchThemWithoutAJerk) {
     EXPECT_THAT(limb.Position(), IsAt(caught + jaw.Velocity() * Time::PhysicsStep(), 0.02f)) << frame;
     Destroy(limb.GetNode());
   }
+}
+
+// Far from where it leads its body, a grip pulls with its limit and no more, so that a free body speeds up at that
+// limit over its mass. A new limit holds from the next step.
+TEST_F(Joints, AGripPullsWithItsLimitAndNoHarder) {
+  Physics::SetGravity({});
+  RigidBody& body =
+      SpawnBody("{RigidBody: {mass: 4}, CircleCollider: , GripJoint: {maxForce: 200, connectedAnchor: [1000, 0]}}");
+  RunSteps(25);
+  EXPECT_THAT(body.Velocity(), IsAt(Vec2(200.0f / 4 * 0.5f, 0), 0.01f));
+  body.Get<GripJoint>()->maxForce = 40;
+  RunSteps(25);
+  EXPECT_THAT(body.Velocity(), IsAt(Vec2(25 + 40.0f / 4 * 0.5f, 0), 0.01f));
 }
 
 }  // namespace
