@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "game/hazards/creatures/monster_box.h"
+#include "platform/physics/grip_joint.h"
 #include "support/hazard_test.h"
 
 namespace kerflop {
@@ -45,6 +48,45 @@ TEST_F(Creatures, TheGrabberDragsTheRiderAlongTheGroundWithoutTearingHim) {
   }
   EXPECT_TRUE(held);
   EXPECT_LT(widest, 0.4f);
+}
+
+// A slow jaw, set low, keeps the rider in its reach for seconds and drags him into the floor, which holds his limbs
+// back. It holds each limb with one grip all that while, and no grip pulls past its limit, so a limb held against the
+// floor stays on him. With a grip more each time that the jaw found a limb again, a limb came to be held by 38, and his
+// joints opened by up to 0.27; with grips that pulled ten times their limit, by up to 0.21.
+TEST_F(Creatures, TheGrabberHoldsEachLimbWithOneGripAndDragsTheRiderIntoTheFloorWhole) {
+  WriteContent("Environment/Props/slowgrabber.yaml", "{extends: Environment/Props/grabber, BoxyBoo: {speed: 3}}");
+  struct Case {
+    Vec2 offset;
+    float rotation;
+  };
+  for (const auto& [offset, rotation] : {Case{{-6, -1}, 0}, Case{{-3, -3}, 60}}) {
+    Relaunch();
+    Prepare("flat", "dummy");
+    Place("slowgrabber", offset, rotation);
+    Push(0);
+    std::size_t mostGrips = 0;
+    int framesHeld = 0;
+    float widest = 0;
+    for (int frame = 0; frame < 5 * kFramesPerSecond; ++frame) {
+      RunFrames();
+      bool held = false;
+      for (const auto& [name, limb] : VehicleManager::CurrentBody()->parts) {
+        const std::size_t grips = limb->GetNode().GetAll<GripJoint>().size();
+        mostGrips = std::max(mostGrips, grips);
+        held |= grips > 0;
+        const auto hinge = limb->Get<HingeJoint>();
+        if (hinge && hinge->ConnectedBody() && hinge->ConnectedBody()->Get<BodyPart>()) {
+          widest = std::max(widest, hinge->Gap());
+        }
+      }
+      framesHeld += held ? 1 : 0;
+    }
+    const std::string placed = fmt::format("placed at ({}, {}), turned {}", offset.x, offset.y, rotation);
+    EXPECT_GT(framesHeld, 2 * kFramesPerSecond) << placed;
+    EXPECT_EQ(mostGrips, 1u) << placed;
+    EXPECT_LT(widest, 0.1f) << placed;
+  }
 }
 
 TEST_F(Creatures, NoneStirsWhileTheRiderIsOutOfReach) {

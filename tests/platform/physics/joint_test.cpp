@@ -1,3 +1,4 @@
+#include "platform/physics/grip_joint.h"
 #include "platform/physics/physics_fixture.h"
 #include "platform/physics/polygon_collider.h"
 #include "platform/tween/tweens.h"
@@ -241,6 +242,55 @@ TEST_F(Joints, AddedBetweenFramesToMovingBodiesCatchThemWithoutAJerk) {
     RunSteps(1);
     EXPECT_THAT(limb.Position(), IsAt(caught + jaw.Velocity() * Time::PhysicsStep(), 0.02f)) << frame;
     Destroy(limb.GetNode());
+  }
+}
+
+// Far from where it leads its body, a grip pulls with its limit and no more, so that a free body speeds up at that
+// limit over its mass. A new limit holds from the next step.
+TEST_F(Joints, AGripPullsWithItsLimitAndNoHarder) {
+  Physics::SetGravity({});
+  RigidBody& body =
+      SpawnBody("{RigidBody: {mass: 4}, CircleCollider: , GripJoint: {maxForce: 200, connectedAnchor: [1000, 0]}}");
+  RunSteps(25);
+  EXPECT_THAT(body.Velocity(), IsAt(Vec2(200.0f / 4 * 0.5f, 0), 0.01f));
+  body.Get<GripJoint>()->maxForce = 40;
+  RunSteps(25);
+  EXPECT_THAT(body.Velocity(), IsAt(Vec2(25 + 40.0f / 4 * 0.5f, 0), 0.01f));
+}
+
+// A limb flung at the ground is stopped there within a sub-step while the limb jointed to it goes on, which opens their
+// joint by as far as that one travels in the rest of the sub-step. From just before the contact, the step is cut as
+// finely as the speed needs to keep that within 0.1, which 48 sub-steps do up to 240 units a second. Cut a sub-step
+// late, the contact fell in a regular sub-step, a twelfth of the step, and the joint opened by up to 0.25. The rest of
+// a step closes the joint again, so the contacts here fall in the last sixth of a step, whose end still finds it open.
+TEST_F(Joints, OpenByNoMoreThanAFineSubStepsTravelWhereAFastLimbStrikesTheGround) {
+  for (const float speed : {120.0f, 170.0f, 200.0f, 240.0f}) {
+    for (int late = 0; late < 8; ++late) {
+      Relaunch();
+      Physics::SetGravity({});
+      SpawnFloor();
+      // The shin's foot, 0.4 below its origin, reaches the floor that far into the second step.
+      const float reached = 1 + (40.5f + static_cast<float>(late)) / 48;
+      Node& leg = Spawn(R"(
+children:
+  - {name: shin, layer: CharacterBody, RigidBody: {mass: 5}, CapsuleCollider: {size: [0.3, 0.8]}}
+  - name: thigh
+    position: [0, 0.8]
+    layer: CharacterBody
+    RigidBody: {mass: 5}
+    CapsuleCollider: {size: [0.3, 0.8]}
+    HingeJoint: {connectedBody: shin, anchor: [0, -0.4]}
+)",
+                        {.position = Vec3(0, 0.4f + speed * Time::PhysicsStep() * reached, 0)});
+      for (const auto& limb : leg.GetAllBelow<RigidBody>()) limb->SetVelocity({0, -speed});
+      const Ref<HingeJoint> knee = leg.Find("thigh")->Get<HingeJoint>();
+      float widest = 0;
+      auto& shin = leg.Find("shin")->Add<PhysicsSpy>();
+      shin.step = [&] { widest = std::max(widest, knee->Gap()); };
+      RunSteps(4);
+      EXPECT_EQ(shin.contacts, 1);
+      EXPECT_LT(widest, 0.1f) << fmt::format("at {}, reaching the floor {:.3f} steps in", speed, reached);
+    }
   }
 }
 

@@ -213,6 +213,39 @@ TEST_P(RunCameraZoomingNearAWall, FramesTheViewAtTheRiderWhileTheCameraIsStillOn
   EXPECT_TRUE(out.Expanded(1e-3f).Contains(atTheRider.min) && out.Expanded(1e-3f).Contains(atTheRider.max));
 }
 
+// A drag after a zoom frames the view anew: the next zoom keeps to the view that the drag left, and no longer to the
+// one that the first zoom framed beside the wall. The limits are the test's own: a wall a little left of the rider, so
+// that the view starts out past it, and room beyond.
+TEST_P(RunCameraZoomingNearAWall, FramesTheViewAnewAfterADrag) {
+  QuilloCameraZoom& zoom = *QuilloCameraZoom::instance();
+  const Rect start = Camera::Main()->View();
+  zoom.limitCameraX = {start.Center().x - 10, start.Center().x + 200};
+  zoom.limitCameraY = {start.min.y, start.min.y + 100};
+  ASSERT_GT(PastTheLimits(start)[0], 0);
+
+  ZoomBy(2);
+  RunSeconds(1.5f);
+  const Rect framed = Camera::Main()->View();
+  ASSERT_GT(framed.Center().x, start.Center().x);  // Widened away from the wall.
+  Player().Drag({1600, 500}, {1000, 500}, 0.5f);
+  const Rect dragged = Camera::Main()->View();
+  ASSERT_GT(dragged.Center().x, framed.Center().x + 10);
+
+  // Zooming in, the view stays where the drag left it.
+  ZoomBy(-1);
+  RunSeconds(1.5f);
+  EXPECT_THAT(View(), IsNear(dragged.Center(), 0.01f));
+
+  // Zooming out in full, it reaches no further past any limit than the dragged view did, and takes all of that in.
+  ZoomBy(100);
+  RunSeconds(1.5f);
+  const Rect out = Camera::Main()->View();
+  for (int side = 0; side < 4; ++side) {
+    EXPECT_LE(PastTheLimits(out)[side], PastTheLimits(dragged)[side] + 1e-3f) << "side " << side;
+  }
+  EXPECT_TRUE(out.Expanded(1e-3f).Contains(dragged.min) && out.Expanded(1e-3f).Contains(dragged.max));
+}
+
 INSTANTIATE_TEST_SUITE_P(ByWheelAndByPinch, RunCameraZoomingNearAWall, testing::Bool(),
                          [](const auto& info) { return info.param ? "Pinch" : "Wheel"; });
 
