@@ -1,5 +1,6 @@
 #include "game/run/camera/quillo_camera_zoom.h"
 
+#include "game/environment/map_manager.h"
 #include "game/run/camera/kerflopping_camera.h"
 #include "game/run/quillo_helper.h"
 #include "platform/core/clock.h"
@@ -62,14 +63,22 @@ void QuilloCameraZoom::DragCamera() {
   } else if (Input::IsHeld() && clickMouseDownOutUI && isClickOutUI()) {
     Node& view = cam->GetNode();
     const Vec2 shift = (std::exchange(lastMousePosition, pointer) - pointer) * (Time::Delta() * cameraDragSpeed);
-    // A wide view near a wall already reaches past the limits. It stays where it is until dragged: a drag may bring it
-    // back inside, never further out, and a tap moves nothing.
     const Vec2 from = view.Position();
-    const Rect limits = DragLimits();
-    const Rect reach{glm::min(limits.min, from), glm::max(limits.max, from)};
-    view.SetPosition(reach.ClosestPoint(from + shift));
+    view.SetPosition(Dragged(from, shift));
     if (view.Position() != from) framing.reset();  // The player frames the view anew.
   }
+}
+
+// A wide view near a wall already reaches past the limits. It stays where it is until dragged: a drag may bring it back
+// inside, never further out, and a tap moves nothing. A map's limits are a box around a course that runs down stairs
+// and slopes, so at its corners a view would hold nothing but rock: the drag stops where the ground would fill more of
+// the view than `GroundInView` allows, and slides along it.
+Vec2 QuilloCameraZoom::Dragged(Vec2 from, Vec2 shift) {
+  const Rect limits = DragLimits();
+  const Rect reach{glm::min(limits.min, from), glm::max(limits.max, from)};
+  const Ref<Node> map = MapManager::currentMap();
+  if (ground.map != map) ground = {map, map ? GroundInView(*map) : GroundInView()};
+  return ground.shape.Furthest(from, reach.ClosestPoint(from + shift), cam->View().Size());
 }
 
 // Zoomed out around the rider, who starts near a wall, the view would spread over the plain wall beyond the map. It

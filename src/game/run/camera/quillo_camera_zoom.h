@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/run/camera/ground_in_view.h"
 #include "platform/render/camera.h"
 #include "platform/scene/sole_instance.h"
 
@@ -31,6 +32,10 @@ class QuilloCameraZoom : public SoleInstance<QuilloCameraZoom> {
   /// Where the camera's centre may be dragged to: so far that the view reaches the edge of the limits, and no further.
   /// Along a side where the view is wider than the limits, the centre stays in their middle.
   Rect DragLimits() const { return CentresWithin(Limits(), cam->View().Size()); }
+
+  /// Where a drag by `shift` takes the camera's centre from `from`: within `DragLimits`, or no further out than it
+  /// was, and no further into the ground than leaves most of the view open.
+  Vec2 Dragged(Vec2 from, Vec2 shift);
 
   // Each is (minimum, maximum). The map sets them.
   Vec2 limitCameraX;
@@ -66,6 +71,10 @@ class QuilloCameraZoom : public SoleInstance<QuilloCameraZoom> {
   Vec2 lastMousePosition;
   bool clickMouseDownOutUI = false;
   std::optional<Framing> framing;  ///< Taken at the first zoom; dropped by a drag that moves the view, and at the push.
+  struct {
+    Ref<Node> map;
+    GroundInView shape;
+  } ground;  ///< Of the map that was last dragged over.
 };
 
 }  // namespace kerflop
